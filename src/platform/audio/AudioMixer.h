@@ -1,0 +1,47 @@
+#pragma once
+// Sound playback on channels. A channel plays a sound a number of passes; every pass, the
+// first included, starts at the start offset. Its volume may exceed 1 (samples are clipped) and
+// may change while it plays. After the last pass the channel reports once; a stopped channel
+// never reports. Reports are delivered by poll(), on the main thread, between ticks.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavro {
+
+// Decoded or synthesised PCM: interleaved signed 16-bit.
+struct Sound {
+    std::string name;
+    int sampleRate = 44100;
+    int channels = 2;
+    std::vector<int16_t> samples;
+    double lengthMs() const {
+        return channels && sampleRate ? samples.size() * 1000.0 / (double(channels) * sampleRate) : 0;
+    }
+};
+using SoundPtr = std::shared_ptr<const Sound>;
+
+using ChannelId = int64_t;  // 0 is never a channel
+
+class AudioMixer {
+public:
+    virtual ~AudioMixer() = default;
+    // Starts a channel; 0 when the sound cannot play (no device is not an error: see silent()).
+    virtual ChannelId play(const SoundPtr& sound, double startMs, int passes, double volume,
+                           std::function<void()> onComplete) = 0;
+    virtual void setVolume(ChannelId ch, double volume) = 0;
+    virtual void stop(ChannelId ch) = 0;
+    virtual bool playing(ChannelId ch) const = 0;
+    // Position of the channel within its current pass, in ms from the sound's start.
+    virtual double position(ChannelId ch) const = 0;
+    // Pauses and resumes every channel (suspend and resume).
+    virtual void setPaused(bool paused) = 0;
+    // Delivers the completion reports that are due.
+    virtual void poll() = 0;
+    // True when no device could be opened and everything plays silently.
+    virtual bool silent() const { return false; }
+};
+
+}  // namespace tavro

@@ -1,0 +1,80 @@
+#pragma once
+// A timeline clip: frames counted from 1, labels, play and stop, go-to by frame or label, and
+// frame scripts bound by code.
+//
+// The rules the game's screens rely on (Stage::tick fixes their order):
+//  - building a clip builds the children of its frame 1; once the building code (the class's
+//    constructor included) has bound its scripts, the frame-1 script runs (finishBuild);
+//  - a playing clip moves one frame a tick and wraps from its last frame to frame 1;
+//  - entering a frame removes the timeline children that end before it, builds those that start
+//    on it, sets key-frame properties, and then runs the frame's script;
+//  - a go-to from code takes effect at once: it enters the target frame (children, properties,
+//    script) before it returns. A go-to to the frame the clip is on only sets play or stop;
+//  - a hidden clip keeps playing; a clip that is not on the stage does not move.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "display/ClipDef.h"
+#include "display/Container.h"
+
+namespace tavro {
+
+// What a library clip is built from; handed to every class that wraps a clip symbol.
+struct ClipInit {
+    std::shared_ptr<const ClipDef> def;
+    ChildFactory* factory = nullptr;
+};
+
+class Clip : public Container {
+public:
+    Clip();  // an empty clip of one frame
+    explicit Clip(ClipInit init);
+    const char* kind() const override { return "Clip"; }
+
+    int currentFrame() const { return currentFrame_; }
+    int totalFrames() const { return def_->totalFrames; }
+    // The label on the current frame or the nearest before it; empty when none.
+    std::string currentLabel() const;
+    int frameOfLabel(std::string_view label) const;  // 0 when the clip has no such label
+    bool isPlaying() const { return playing_; }
+    const ClipDef& def() const { return *def_; }
+
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    // Frames outside 1..totalFrames are clamped; an unknown label leaves the clip as it is and
+    // returns false.
+    void gotoAndStop(int frame);
+    void gotoAndPlay(int frame);
+    bool gotoAndStop(std::string_view label);
+    bool gotoAndPlay(std::string_view label);
+
+    // Binds (or, with an empty function, clears) the script of a frame.
+    void addFrameScript(int frame, std::function<void()> fn);
+
+    // Runs the frame-1 script once the clip is fully built. The asset library calls it; code
+    // that builds a Clip by hand calls it when its scripts are bound.
+    void finishBuild();
+
+    // Stage::tick's steps: move the playhead of a playing clip (building children), then run
+    // the script of the frame entered.
+    bool advance(uint64_t tick);   // true when the frame changed
+    void runEnteredScript();
+
+private:
+    void enterFrame(int frame, bool runScript);
+    void syncChildren(int frame);
+    void runScript(int frame);
+
+    std::shared_ptr<const ClipDef> def_;
+    ChildFactory* factory_ = nullptr;
+    int currentFrame_ = 1;
+    bool playing_ = true;
+    bool built_ = false;
+    int pendingScriptFrame_ = 0;  // set by advance(), consumed by runEnteredScript()
+    std::map<int, std::function<void()>> scripts_;
+    std::map<int, DisplayObject*> timelineChildren_;  // slot -> child currently placed
+};
+
+}  // namespace tavro

@@ -1,0 +1,52 @@
+#pragma once
+// An ordered list of children; the last child draws on top and is hit first.
+#include <string_view>
+#include <vector>
+
+#include "display/DisplayObject.h"
+
+namespace tavro {
+
+class Container : public DisplayObject {
+public:
+    const char* kind() const override { return "Container"; }
+    bool interactive() const override { return true; }
+
+    // Adds on top (a child that already has a parent is moved here first).
+    DisplayObject* addChild(DisplayObjectPtr child);
+    DisplayObject* addChildAt(DisplayObjectPtr child, size_t index);
+    // Returns the removed child, or null when it is not a child of this container.
+    DisplayObjectPtr removeChild(DisplayObject* child);
+    void removeAllChildren();
+    void moveToTop(DisplayObject* child);  // "move to the top of the display list"
+    void setChildIndex(DisplayObject* child, size_t index);
+    long childIndex(const DisplayObject* child) const;  // -1 when absent
+    bool contains(const DisplayObject* o) const;        // self or a descendant
+
+    size_t numChildren() const { return children_.size(); }
+    DisplayObject* childAt(size_t i) const { return children_[i].get(); }
+    const std::vector<DisplayObjectPtr>& children() const { return children_; }
+    // The first direct child with this instance name, or null.
+    DisplayObject* child(std::string_view name) const;
+    template <class T>
+    T* child(std::string_view name) const { return dynamic_cast<T*>(child(name)); }
+    // A descendant by instance names separated by '/', or null.
+    DisplayObject* find(std::string_view path) const;
+    DisplayObjectPtr shared(const DisplayObject* child) const;
+
+    // Whether touches may land on the children; off means the container takes them as a whole.
+    bool mouseChildren() const { return mouseChildren_; }
+    void setMouseChildren(bool v) { mouseChildren_ = v; }
+
+    Rect localBounds() const override;
+    DisplayObject* hitTarget(Point stagePoint) override;
+
+protected:
+    void drawChildren(Canvas& canvas, const Matrix& m, double alpha) const override;
+
+private:
+    std::vector<DisplayObjectPtr> children_;
+    bool mouseChildren_ = true;
+};
+
+}  // namespace tavro

@@ -1,0 +1,135 @@
+#pragma once
+// The base of the display tree. Every object has a transform, alpha and visibility, may belong
+// to one container, can be hit by touches and draws itself onto a Canvas.
+//
+// Objects placed by a clip's timeline take their position, scale, rotation and alpha from the
+// timeline's key frames until code sets one of them; from then on the timeline leaves that group
+// alone (transform or alpha), as the editor's clips behave.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/Canvas.h"
+#include "display/Geometry.h"
+#include "display/TouchEvent.h"
+
+namespace tavro {
+
+class Container;
+class Stage;
+
+// Properties a timeline key frame may set.
+struct KeyProps {
+    std::optional<double> x, y, scaleX, scaleY, rotation, alpha;
+};
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject() = default;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+    virtual ~DisplayObject() = default;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    double rotation() const { return rotation_; }  // degrees, clockwise
+    double alpha() const { return alpha_; }
+    bool visible() const { return visible_; }
+    void setX(double v);
+    void setY(double v);
+    void setPosition(double px, double py) { setX(px); setY(py); }
+    void setScaleX(double v);
+    void setScaleY(double v);
+    void setRotation(double v);
+    void setAlpha(double v);
+    void setVisible(bool v) { visible_ = v; }
+
+    // Width and height of the drawn contents in the parent's space. Setting them rescales the
+    // object (a text field overrides this to resize its box instead).
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
+
+    // Whether the object itself can be the target of a touch (its children are a container's matter).
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    // Shapes and bitmaps are never targets: a touch on them goes to the container holding them.
+    virtual bool interactive() const { return false; }
+
+    Container* parent() const { return parent_; }
+    Stage* stage() const;  // the stage this object is on, or null
+
+    Matrix localMatrix() const;   // own space -> parent space
+    Matrix stageMatrix() const;   // own space -> stage space
+    Point localToStage(Point p) const { return stageMatrix().apply(p); }
+    Point stageToLocal(Point p) const { return stageMatrix().inverted().apply(p); }
+    // Contents bounds in the object's own space (children included); empty when nothing is drawn.
+    virtual Rect localBounds() const { return {}; }
+    Rect stageBounds() const { return stageMatrix().applyBounds(localBounds()); }
+
+    // A mask: only the parts of this object inside the mask's stage bounds are drawn and hit.
+    // The mask is not drawn itself.
+    void setMask(std::shared_ptr<DisplayObject> m) { mask_ = std::move(m); }
+    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+
+    ListenerId addTouchListener(TouchType type, TouchListener fn);
+    void removeTouchListener(ListenerId id);
+    bool hasTouchListeners() const { return !listeners_.empty(); }
+    // Runs the listeners of this object for the event (no bubbling here; the stage does that).
+    void dispatchTouch(TouchEvent& e);
+
+    // The topmost touch target under a stage point in this subtree, or null.
+    virtual DisplayObject* hitTarget(Point stagePoint);
+    // Whether this object's own drawing covers the stage point (shapes, bitmaps, text boxes).
+    virtual bool hitSelf(Point stagePoint) const;
+
+    // Draws the object and, for containers, its children; skips hidden ones.
+    void render(Canvas& canvas, const Matrix& parentToStage, double parentAlpha) const;
+
+    // For dumps and error messages.
+    virtual const char* kind() const { return "DisplayObject"; }
+    std::string path() const;  // instance names from the stage, joined by '/'
+
+    // The timeline's hooks; code uses the setters above.
+    void applyKeyProps(const KeyProps& p);
+    bool placedByTimeline() const { return timelineSlot_ >= 0; }
+    int timelineSlot() const { return timelineSlot_; }
+    void setTimelineSlot(int slot) { timelineSlot_ = slot; }
+    uint64_t builtOnTick() const { return builtOnTick_; }
+    void setBuiltOnTick(uint64_t t) { builtOnTick_ = t; }
+
+protected:
+    virtual void drawSelf(Canvas&, const Matrix&, double) const {}
+    virtual void drawChildren(Canvas&, const Matrix&, double) const {}
+
+private:
+    friend class Container;
+    std::string name_;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    bool codeMovedTransform_ = false;
+    bool codeMovedAlpha_ = false;
+    int timelineSlot_ = -1;
+    uint64_t builtOnTick_ = 0;
+    Container* parent_ = nullptr;
+    std::shared_ptr<DisplayObject> mask_;
+    struct Listener {
+        ListenerId id;
+        TouchType type;
+        TouchListener fn;
+    };
+    std::vector<Listener> listeners_;
+    ListenerId nextListener_ = 1;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace tavro

@@ -1,0 +1,72 @@
+#pragma once
+// The root of the display tree: the 640 x 960 stage, the frame rate, the per-frame listeners
+// and touch dispatch.
+//
+// One tick (Stage::tick), in this order:
+//  1. playheads: every playing clip on the stage moves one frame, parents before children and
+//     children bottom to top; entering a frame builds the children placed on it (a child built
+//     in this tick does not move until the next one);
+//  2. frame scripts: the script of each frame entered in step 1 runs, in the same order; a clip
+//     that a script has already sent elsewhere (a go-to runs its own script) is skipped;
+//  3. per-frame listeners, in the order they were added; a listener added during the tick first
+//     runs on the next tick, one removed during the tick does not run again.
+// Touches, timers and other completions arrive between ticks, never inside one.
+//
+// Worked example: a clip played from frame 2 (gotoAndPlay(2) between ticks) is on frame 2+k after
+// k ticks, so the script of frame 30 runs in step 2 of the 28th tick, before that tick's listeners.
+#include <functional>
+#include <vector>
+
+#include "display/Clip.h"
+#include "display/Container.h"
+
+namespace tavro {
+
+class Stage : public Container {
+public:
+    static constexpr double kWidth = 640;
+    static constexpr double kHeight = 960;
+
+    Stage();
+    const char* kind() const override { return "Stage"; }
+
+    // Frames a second; 0 means no ticks (the backend stops ticking).
+    double frameRate() const { return frameRate_; }
+    void setFrameRate(double fps) { frameRate_ = fps < 0 ? 0 : fps; }
+
+    using FrameListener = std::function<void()>;
+    ListenerId addFrameListener(FrameListener fn);
+    void removeFrameListener(ListenerId id);
+
+    void tick();
+    uint64_t tickCount() const { return tickCount_; }
+
+    // Touch input in stage coordinates (only the primary touch exists).
+    void press(Point p);
+    void move(Point p);
+    void release(Point p);
+    bool touchDown() const { return touchDown_; }
+    Point touchPosition() const { return touchPos_; }
+    // The topmost touch target under the point (null: nothing but the stage itself).
+    DisplayObject* targetAt(Point p);
+
+private:
+    void dispatchBubbling(TouchType type, DisplayObject* target, Point p);
+    void dispatchRollOuts(DisplayObject* newOver, Point p);
+
+    double frameRate_ = 28;
+    uint64_t tickCount_ = 0;
+    struct Frame {
+        ListenerId id;
+        FrameListener fn;
+        bool removed = false;
+    };
+    std::vector<Frame> frameListeners_;
+    ListenerId nextFrameListener_ = 1;
+    bool touchDown_ = false;
+    Point touchPos_;
+    std::weak_ptr<DisplayObject> pressed_;
+    std::vector<std::weak_ptr<DisplayObject>> over_;  // the hit chain under the touch, target first
+};
+
+}  // namespace tavro

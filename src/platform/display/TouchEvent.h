@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+
+#include "display/Geometry.h"
+
+namespace tavro {
+
+class DisplayObject;
+
+enum class TouchType { Press, Move, Release, ReleaseOutside, RollOut };
+
+// A touch as the game sees it. Press, Move and Release bubble from the target up to the stage;
+// ReleaseOutside goes to the pressed object and bubbles; RollOut goes, without bubbling, to each
+// object the touch has left.
+struct TouchEvent {
+    TouchType type = TouchType::Press;
+    Point stage;                         // stage coordinates
+    DisplayObject* target = nullptr;     // where the touch landed
+    DisplayObject* currentTarget = nullptr;  // whose listener is running
+    bool propagationStopped = false;
+
+    Point local() const;  // the touch in currentTarget's coordinates
+    void stopPropagation() { propagationStopped = true; }
+};
+
+using TouchListener = std::function<void(TouchEvent&)>;
+using ListenerId = int;
+
+}  // namespace tavro
