@@ -32,6 +32,8 @@ public:
     virtual ChannelId play(const SoundPtr& sound, double startMs, int passes, double volume,
                            std::function<void()> onComplete) = 0;
     virtual void setVolume(ChannelId ch, double volume) = 0;
+    // The channel's volume factor as last set; 0 for a channel that is not playing.
+    virtual double volume(ChannelId ch) const = 0;
     virtual void stop(ChannelId ch) = 0;
     virtual bool playing(ChannelId ch) const = 0;
     // Position of the channel within its current pass, in ms from the sound's start.

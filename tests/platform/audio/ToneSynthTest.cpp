@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "audio/ToneSynth.h"
+
+using namespace tavro;
+
+namespace {
+
+size_t frames(const Sound& s) { return s.samples.size() / 2; }
+
+int16_t peak(const Sound& s, size_t from, size_t to) {
+    int peak = 0;
+    for (size_t i = from * 2; i < to * 2; ++i) peak = std::max(peak, std::abs(int(s.samples[i])));
+    return int16_t(peak);
+}
+
+// Sign changes of the left channel between two frames: twice the frequency per second.
+int crossings(const Sound& s, size_t from, size_t to) {
+    int n = 0;
+    for (size_t i = from + 1; i < to; ++i)
+        if ((s.samples[(i - 1) * 2] < 0) != (s.samples[i * 2] < 0)) ++n;
+    return n;
+}
+
+ToneSpec tone(const std::string& wave, double freq, double ms) {
+    ToneSpec t;
+    t.wave = wave;
+    t.freq = freq;
+    t.ms = ms;
+    return t;
+}
+
+TEST(ToneSynth, EveryWaveIsDeterministicStereoOfTheRequestedLength) {
+    for (const char* wave : {"sine", "square", "triangle", "noise"}) {
+        ToneSpec spec = tone(wave, 440, 250);
+        Sound a = ToneSynth::build(spec), b = ToneSynth::build(spec);
+        EXPECT_EQ(a.samples, b.samples) << wave;
+        EXPECT_EQ(a.sampleRate, 44100);
+        EXPECT_EQ(a.channels, 2);
+        EXPECT_EQ(frames(a), 11025u) << wave;
+        EXPECT_GT(peak(a, 0, frames(a)), 10000) << wave;
+        EXPECT_LE(peak(a, 0, frames(a)), 16384) << wave;  // volume 0.5
+        for (size_t i = 0; i < frames(a); ++i) ASSERT_EQ(a.samples[2 * i], a.samples[2 * i + 1]);
+    }
+}
+
+TEST(ToneSynth, LengthOfMelodiesIsTheSumOfNotesAndTheLongerVoiceWins) {
+    struct Case {
+        const char* what;
+        ToneSpec spec;
+        size_t frames;
+    };
+    ToneSpec melody = tone("square", 0, 0);
+    melody.notes = {{440, 100}, {0, 50}, {660, 100.5}};
+    ToneSpec bassLonger = melody;
+    bassLonger.bass = {{110, 400}};
+    ToneSpec oddMs = tone("sine", 440, 0.05);  // rounds to 2 frames
+    const Case cases[] = {{"melody", melody, 11047},  // 250.5 ms
+                          {"bass", bassLonger, 17640},
+                          {"short", oddMs, 2}};
+    for (const Case& c : cases) EXPECT_EQ(frames(ToneSynth::build(c.spec)), c.frames) << c.what;
+}
+
+TEST(ToneSynth, SineHasItsFrequencyAndASlideMovesIt) {
+    Sound steady = ToneSynth::build(tone("sine", 1000, 1000));
+    EXPECT_NEAR(crossings(steady, 0, 44100), 2000, 4);
+
+    ToneSpec slide = tone("sine", 2000, 1000);
+    slide.freqEnd = 500;
+    Sound s = ToneSynth::build(slide);
+    // Linear 2000 -> 500 Hz: the first half averages 1625 Hz, the second 875 Hz.
+    EXPECT_NEAR(crossings(s, 0, 22050), 1625, 6);
+    EXPECT_NEAR(crossings(s, 22050, 44100), 875, 6);
+}
+
+TEST(ToneSynth, EnvelopeRisesAndFallsAndRestsAreSilent) {
+    ToneSpec spec = tone("square", 0, 0);
+    spec.attackMs = 10;
+    spec.releaseMs = 10;
+    spec.notes = {{440, 100}, {0, 100}, {440, 100}};
+    Sound s = ToneSynth::build(spec);
+    EXPECT_LT(peak(s, 0, 20), 1000);            // start of the attack
+    EXPECT_GT(peak(s, 441, 4000), 16000);       // full level between the ramps
+    EXPECT_LT(peak(s, 4410 - 20, 4410), 1000);  // end of the release
+    EXPECT_EQ(peak(s, 4410, 8820), 0);          // the rest
+    EXPECT_GT(peak(s, 8820 + 441, 12000), 16000);
+}
+
+TEST(ToneSynth, RampsLongerThanTheToneAreShortened) {
+    ToneSpec spec = tone("square", 440, 20);
+    spec.attackMs = 100;
+    spec.releaseMs = 100;
+    Sound s = ToneSynth::build(spec);
+    EXPECT_GT(peak(s, 0, frames(s)), 12000);  // still reaches near full level mid-way
+    EXPECT_LT(peak(s, 0, 10), 1000);
+}
+
+TEST(ToneSynth, NoisePitchChangesHowOftenItsLevelChanges) {
+    ToneSpec fastSpec = tone("noise", 44100, 100), slowSpec = tone("noise", 500, 100);
+    fastSpec.attackMs = fastSpec.releaseMs = slowSpec.attackMs = slowSpec.releaseMs = 0;
+    Sound fast = ToneSynth::build(fastSpec), slow = ToneSynth::build(slowSpec);
+    auto changes = [](const Sound& s) {
+        int n = 0;
+        for (size_t i = 1; i < s.samples.size() / 2; ++i)
+            if (s.samples[i * 2] != s.samples[i * 2 - 2]) ++n;
+        return n;
+    };
+    EXPECT_GT(changes(fast), 4000);
+    EXPECT_NEAR(changes(slow), 50, 2);  // a new level 500 times a second
+}
+
+TEST(ToneSynth, VoicesAreSummedAndClipped) {
+    ToneSpec spec = tone("square", 0, 0);
+    spec.volume = 1.0;
+    spec.attackMs = spec.releaseMs = 0;
+    spec.notes = {{440, 100}};
+    spec.bass = {{440, 100}};
+    spec.bassWave = "square";
+    Sound s = ToneSynth::build(spec);
+    EXPECT_EQ(peak(s, 0, frames(s)), 32767);
+    EXPECT_EQ(*std::min_element(s.samples.begin(), s.samples.end()), -32767);
+}
+
+TEST(ToneSynth, BadDescriptionsAreRejected) {
+    struct Case {
+        const char* what;
+        ToneSpec spec;
+    };
+    ToneSpec badWave = tone("saw", 440, 100), badBass = tone("sine", 440, 100),
+             zero = tone("sine", 440, 0), negative = tone("sine", -1, 100),
+             nan = tone("sine", NAN, 100), tooLong = tone("sine", 440, 11 * 60 * 1000),
+             badNote = tone("sine", 440, 100);
+    badBass.bassWave = "bell";
+    badNote.notes = {{440, INFINITY}};
+    const Case cases[] = {{"wave", badWave}, {"bass wave", badBass}, {"zero length", zero},
+                          {"negative", negative}, {"nan", nan}, {"too long", tooLong},
+                          {"note", badNote}};
+    for (const Case& c : cases)
+        EXPECT_THROW(ToneSynth::build(c.spec), std::invalid_argument) << c.what;
+}
+
+}  // namespace
