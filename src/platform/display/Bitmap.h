@@ -14,7 +14,8 @@ public:
     const ImagePtr& image() const { return image_; }
 
     // The centre rectangle in image pixels. With a grid, width/height set the drawn size
-    // (not the scale); a size below (image size - centre size) is raised to it.
+    // (not the scale, which still applies on top); a size below (image size - centre size) is
+    // raised to it. A centre reaching outside the image is cut to it; an empty one removes the grid.
     void setNineSlice(const Rect& centre);
     const std::optional<Rect>& nineSlice() const { return grid_; }
     double width() const override;

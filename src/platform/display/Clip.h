@@ -10,7 +10,12 @@
 //    on it, sets key-frame properties, and then runs the frame's script;
 //  - a go-to from code takes effect at once: it enters the target frame (children, properties,
 //    script) before it returns. A go-to to the frame the clip is on only sets play or stop;
-//  - a hidden clip keeps playing; a clip that is not on the stage does not move.
+//  - a hidden clip keeps playing; a clip that is not on the stage does not move;
+//  - timeline children sit below the children code added, in the order the clip defines them;
+//    a child that spans the frames left and entered stays the same object; one that code
+//    removed stays away until the playhead leaves its frames and comes back;
+//  - a go-to before finishBuild places the children but runs no script: finishBuild runs the
+//    script of the frame the clip is then on.
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,14 +63,23 @@ public:
     void finishBuild();
 
     // Stage::tick's steps: move the playhead of a playing clip (building children), then run
-    // the script of the frame entered.
+    // the script of the frame entered. A clip of one frame does not move. A clip taken off the
+    // stage before its turn drops the script.
     bool advance(uint64_t tick);   // true when the frame changed
     void runEnteredScript();
 
 private:
+    using Script = std::shared_ptr<const std::function<void()>>;
+
+    void go(int frame, bool play);
     void enterFrame(int frame, bool runScript);
     void syncChildren(int frame);
+    bool placeChild(int slot, const ChildDef& child, uint64_t generation);
+    void removeTimelineChild(int slot);
+    size_t timelineIndex(int slot) const;
+    DisplayObject* placed(int slot) const;
     void runScript(int frame);
+    uint64_t currentTick() const;
 
     std::shared_ptr<const ClipDef> def_;
     ChildFactory* factory_ = nullptr;
@@ -73,8 +87,12 @@ private:
     bool playing_ = true;
     bool built_ = false;
     int pendingScriptFrame_ = 0;  // set by advance(), consumed by runEnteredScript()
-    std::map<int, std::function<void()>> scripts_;
-    std::map<int, DisplayObject*> timelineChildren_;  // slot -> child currently placed
+    uint64_t buildTick_ = 0;      // the tick children built now are stamped with
+    uint64_t syncGeneration_ = 0; // tells a sync that a nested go-to (from a child's script) took over
+    std::map<int, Script> scripts_;
+    // slot -> the child placed for it while the playhead is within its frames (expired when code
+    // removed it)
+    std::map<int, std::weak_ptr<DisplayObject>> timelineChildren_;
 };
 
 }  // namespace tavro

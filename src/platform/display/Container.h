@@ -9,17 +9,21 @@ namespace tavro {
 
 class Container : public DisplayObject {
 public:
+    Container() = default;
+    ~Container() override;  // children that live on are left without a parent
     const char* kind() const override { return "Container"; }
     bool interactive() const override { return true; }
 
-    // Adds on top (a child that already has a parent is moved here first).
+    // Adds on top (a child that already has a parent is moved here first; one already here only
+    // changes place). Adding null, this container or one of its ancestors does nothing and
+    // returns null. Indexes past the end add on top.
     DisplayObject* addChild(DisplayObjectPtr child);
     DisplayObject* addChildAt(DisplayObjectPtr child, size_t index);
     // Returns the removed child, or null when it is not a child of this container.
     DisplayObjectPtr removeChild(DisplayObject* child);
     void removeAllChildren();
     void moveToTop(DisplayObject* child);  // "move to the top of the display list"
-    void setChildIndex(DisplayObject* child, size_t index);
+    void setChildIndex(DisplayObject* child, size_t index);  // index clamped to the last place
     long childIndex(const DisplayObject* child) const;  // -1 when absent
     bool contains(const DisplayObject* o) const;        // self or a descendant
 
@@ -30,7 +34,7 @@ public:
     DisplayObject* child(std::string_view name) const;
     template <class T>
     T* child(std::string_view name) const { return dynamic_cast<T*>(child(name)); }
-    // A descendant by instance names separated by '/', or null.
+    // A descendant by instance names separated by '/', or null (also for empty names).
     DisplayObject* find(std::string_view path) const;
     DisplayObjectPtr shared(const DisplayObject* child) const;
 
@@ -38,13 +42,18 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
+    // The union of the visible children's bounds, in this container's space.
     Rect localBounds() const override;
     DisplayObject* hitTarget(Point stagePoint) override;
+    bool hitArea(Point stagePoint) const override;
 
 protected:
     void drawChildren(Canvas& canvas, const Matrix& m, double alpha) const override;
 
 private:
+    void insertAt(DisplayObjectPtr child, size_t index);
+    bool acceptable(const DisplayObject* child) const;
+
     std::vector<DisplayObjectPtr> children_;
     bool mouseChildren_ = true;
 };

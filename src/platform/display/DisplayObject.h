@@ -29,7 +29,7 @@ public:
     DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
-    virtual ~DisplayObject() = default;
+    virtual ~DisplayObject();
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
@@ -51,7 +51,8 @@ public:
     void setVisible(bool v) { visible_ = v; }
 
     // Width and height of the drawn contents in the parent's space. Setting them rescales the
-    // object (a text field overrides this to resize its box instead).
+    // object so the unscaled contents fit (a text field overrides this to resize its box instead);
+    // an object that draws nothing keeps its scale.
     virtual double width() const;
     virtual double height() const;
     virtual void setWidth(double w);
@@ -75,29 +76,38 @@ public:
     Rect stageBounds() const { return stageMatrix().applyBounds(localBounds()); }
 
     // A mask: only the parts of this object inside the mask's stage bounds are drawn and hit.
-    // The mask is not drawn itself.
-    void setMask(std::shared_ptr<DisplayObject> m) { mask_ = std::move(m); }
+    // The mask is not drawn itself, nor hit, nor counted in its parent's bounds.
+    void setMask(std::shared_ptr<DisplayObject> m);
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    bool isMask() const { return maskUses_ > 0; }
 
     ListenerId addTouchListener(TouchType type, TouchListener fn);
     void removeTouchListener(ListenerId id);
     bool hasTouchListeners() const { return !listeners_.empty(); }
     // Runs the listeners of this object for the event (no bubbling here; the stage does that).
+    // Listeners added while it runs wait for the next event; removed ones do not run.
     void dispatchTouch(TouchEvent& e);
 
-    // The topmost touch target under a stage point in this subtree, or null.
+    // The topmost touch target under a stage point in this subtree, or null. Hidden objects,
+    // masks and points outside this object's mask give null; an object whose mouseEnabled is
+    // off is never the target itself.
     virtual DisplayObject* hitTarget(Point stagePoint);
+    // Whether any visible drawing of this object (children included) covers the stage point,
+    // whatever takes touches.
+    virtual bool hitArea(Point stagePoint) const;
     // Whether this object's own drawing covers the stage point (shapes, bitmaps, text boxes).
     virtual bool hitSelf(Point stagePoint) const;
 
-    // Draws the object and, for containers, its children; skips hidden ones.
+    // Draws the object and, for containers, its children; skips hidden ones and masks.
+    // parentToStage maps the parent's space to the canvas (the renderer may add its own scale).
     void render(Canvas& canvas, const Matrix& parentToStage, double parentAlpha) const;
 
     // For dumps and error messages.
     virtual const char* kind() const { return "DisplayObject"; }
     std::string path() const;  // instance names from the stage, joined by '/'
 
-    // The timeline's hooks; code uses the setters above.
+    // The timeline's hooks; code uses the setters above. Once code has set a group on an object
+    // the timeline placed, key frames no longer set that group.
     void applyKeyProps(const KeyProps& p);
     bool placedByTimeline() const { return timelineSlot_ >= 0; }
     int timelineSlot() const { return timelineSlot_; }
@@ -106,6 +116,7 @@ public:
     void setBuiltOnTick(uint64_t t) { builtOnTick_ = t; }
 
 protected:
+    bool maskAllows(Point stagePoint) const;
     virtual void drawSelf(Canvas&, const Matrix&, double) const {}
     virtual void drawChildren(Canvas&, const Matrix&, double) const {}
 
@@ -121,10 +132,11 @@ private:
     uint64_t builtOnTick_ = 0;
     Container* parent_ = nullptr;
     std::shared_ptr<DisplayObject> mask_;
+    int maskUses_ = 0;  // how many objects use this one as their mask
     struct Listener {
         ListenerId id;
         TouchType type;
-        TouchListener fn;
+        std::shared_ptr<TouchListener> fn;  // shared so a running listener survives its removal
     };
     std::vector<Listener> listeners_;
     ListenerId nextListener_ = 1;

@@ -12,6 +12,15 @@
 //     runs on the next tick, one removed during the tick does not run again.
 // Touches, timers and other completions arrive between ticks, never inside one.
 //
+// Touch: the target is the topmost visible object under the point that takes touches (the
+// stage when there is none). A shape or bitmap hit makes the container holding it the target;
+// an object whose mouseEnabled is off lets the touch pass to what lies beneath it; a container
+// whose mouseChildren is off takes every touch on its contents itself. The chain of objects under
+// the touch is kept from the press through the moves; each object that leaves it gets RollOut
+// (unless it is hidden or off the stage by then). The release ends the chain without RollOut.
+// A release whose target is not the pressed object (or inside it) also sends ReleaseOutside to
+// the pressed object, if that is still on the stage.
+//
 // Worked example: a clip played from frame 2 (gotoAndPlay(2) between ticks) is on frame 2+k after
 // k ticks, so the script of frame 30 runs in step 2 of the 28th tick, before that tick's listeners.
 #include <functional>
@@ -51,14 +60,22 @@ public:
     DisplayObject* targetAt(Point p);
 
 private:
+    void collectClips(const Container& c);
+    void movePlayheads();
+    void runEnteredScripts();
+    void runFrameListeners();
+    DisplayObject* eventTarget(Point p);
     void dispatchBubbling(TouchType type, DisplayObject* target, Point p);
     void dispatchRollOuts(DisplayObject* newOver, Point p);
+    std::vector<std::shared_ptr<DisplayObject>> chainOf(DisplayObject* target) const;
 
     double frameRate_ = 28;
     uint64_t tickCount_ = 0;
+    bool ticking_ = false;
+    std::vector<std::shared_ptr<Clip>> tickClips_;  // this tick's clips, pre-order; kept for its capacity
     struct Frame {
         ListenerId id;
-        FrameListener fn;
+        std::shared_ptr<FrameListener> fn;  // shared so a running listener survives its removal
         bool removed = false;
     };
     std::vector<Frame> frameListeners_;

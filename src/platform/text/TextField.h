@@ -3,27 +3,31 @@
 //
 // HTML subset: <font color="#RRGGBB" size="N"> ... </font> (quotes optional, spaces around '='
 // allowed, either attribute optional, nesting allowed), <br>, "\n" and "\r" as line breaks,
-// &lt; &gt; &amp; &quot; &apos; entities. Unknown tags are ignored. An unfinished tag at the end
+// &lt; &gt; &amp; &quot; &apos; and numeric (&#NN; &#xNN;) entities; any other '&' shows as
+// written. Unknown tags are ignored. An unfinished tag at the end
 // (dialogue is typed one character at a time, tags included) draws as nothing.
 //
-// Character counts are UTF-16 code units, as the game counts characters.
+// Character counts are UTF-16 code units, as the game counts characters (text/Utf16.h cuts
+// strings by them without splitting a surrogate pair). With multiline off the field shows one
+// line and ignores line breaks.
 // Scrolling counts lines from 1: scrollV is the first visible line, maxScrollV the last value
 // scrollV can take, bottomScrollV the last visible line.
+//
+// Setting the format applies it to the whole current text, over any <font> colour and size in
+// it; HTML set later has its spans on top of the format again. Auto-size moves x (left edge
+// of the box) so the chosen anchor stays put; with word wrap on only the height follows.
+// A drawn field keeps its rendering and redraws it only when text, format, box or scroll changed.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/DisplayObject.h"
+#include "display/Image.h"
+#include "text/StyledRun.h"
+#include "text/TextFormat.h"
 
 namespace tavro {
-
-struct TextFormat {
-    double size = 20;
-    Color color{0, 0, 0, 255};
-    bool bold = false;
-    enum class Align { Left, Center, Right } align = Align::Left;
-    double leading = 2;  // extra points between lines
-};
 
 class TextLayout;
 
@@ -37,9 +41,10 @@ public:
     bool interactive() const override { return true; }
 
     // Plain text: tags are shown as written.
-    const std::string& text() const;
+    const std::string& text() const { return plain_; }
     void setText(std::string utf8);
-    // HTML text; text() then returns it without tags.
+    // HTML text; text() then returns it without tags. A plain field's htmlText() is its text
+    // escaped, so it reads back as the same text.
     const std::string& htmlText() const { return html_; }
     void setHtmlText(std::string html);
     void appendText(const std::string& utf8);
@@ -59,7 +64,8 @@ public:
     bool multiline() const { return multiline_; }
     void setMultiline(bool v);
     AutoSize autoSize() const { return autoSize_; }
-    // With auto-size on and no wrap, the box follows the text, anchored left, centre or right.
+    // With auto-size on and no wrap, the box follows the text, anchored left, centre or right;
+    // with wrap on, only its height does.
     void setAutoSize(AutoSize a);
 
     // Measured extent of the laid-out text in points, and its lines.
@@ -74,7 +80,7 @@ public:
     bool mouseWheelEnabled() const { return wheel_; }
     void setMouseWheelEnabled(bool v) { wheel_ = v; }
     void wheel(int lines);  // positive scrolls down; only when wheel scrolling is on
-    // Runs after every change of scrollV (wheel, code, drag alike).
+    // Runs after every change of scrollV (wheel, code, or text that got shorter).
     void setOnScroll(std::function<void()> fn) { onScroll_ = std::move(fn); }
 
     Rect localBounds() const override;
@@ -87,12 +93,19 @@ protected:
     void drawSelf(Canvas& canvas, const Matrix& m, double alpha) const override;
 
 private:
+    void reparse();
     void changed();
+    void boxChanged();
     void applyAutoSize();
+    void clampScroll();
+    void setScrollTo(int line);
+    TextStyle baseStyle() const;
 
     std::string html_;
-    mutable std::string plain_;
+    std::string plain_;
     bool isHtml_ = false;
+    bool spanStyles_ = true;  // off once a format was set over the current HTML text
+    std::vector<StyledRun> runs_;
     TextFormat format_;
     double boxW_ = 100, boxH_ = 100;
     bool wordWrap_ = false, multiline_ = true, wheel_ = false;
@@ -102,6 +115,7 @@ private:
     mutable std::unique_ptr<TextLayout> layout_;
     mutable bool layoutDirty_ = true;
     mutable ImagePtr rendered_;
+    mutable Rect renderedAt_;
     mutable bool renderDirty_ = true;
 };
 

@@ -1,0 +1,153 @@
+#include "display/Container.h"
+
+#include <algorithm>
+
+namespace tavro {
+
+Container::~Container() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+// Null, this container or one of its ancestors would break the tree.
+bool Container::acceptable(const DisplayObject* child) const {
+    if (!child) return false;
+    for (const DisplayObject* o = this; o; o = o->parent()) {
+        if (o == child) return false;
+    }
+    return true;
+}
+
+DisplayObject* Container::addChild(DisplayObjectPtr child) {
+    return addChildAt(std::move(child), children_.size());
+}
+
+DisplayObject* Container::addChildAt(DisplayObjectPtr child, size_t index) {
+    if (!acceptable(child.get())) return nullptr;
+    DisplayObject* raw = child.get();
+    if (raw->parent_ == this) {
+        setChildIndex(raw, index);
+        return raw;
+    }
+    if (raw->parent_) raw->parent_->removeChild(raw);
+    insertAt(std::move(child), index);
+    return raw;
+}
+
+void Container::insertAt(DisplayObjectPtr child, size_t index) {
+    child->parent_ = this;
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + long(index), std::move(child));
+}
+
+// A removed child no longer belongs to the timeline that placed it.
+DisplayObjectPtr Container::removeChild(DisplayObject* child) {
+    long i = childIndex(child);
+    if (i < 0) return nullptr;
+    DisplayObjectPtr out = std::move(children_[size_t(i)]);
+    children_.erase(children_.begin() + i);
+    out->parent_ = nullptr;
+    out->setTimelineSlot(-1);
+    return out;
+}
+
+void Container::removeAllChildren() {
+    // Moved out first: destroying a child must not find itself still listed here.
+    std::vector<DisplayObjectPtr> gone;
+    gone.swap(children_);
+    for (auto& c : gone) {
+        c->parent_ = nullptr;
+        c->setTimelineSlot(-1);
+    }
+}
+
+void Container::moveToTop(DisplayObject* child) {
+    if (!children_.empty()) setChildIndex(child, children_.size() - 1);
+}
+
+void Container::setChildIndex(DisplayObject* child, size_t index) {
+    long from = childIndex(child);
+    if (from < 0) return;
+    size_t to = std::min(index, children_.size() - 1);
+    auto first = children_.begin();
+    if (size_t(from) < to) std::rotate(first + from, first + from + 1, first + long(to) + 1);
+    else if (size_t(from) > to) std::rotate(first + long(to), first + from, first + from + 1);
+}
+
+long Container::childIndex(const DisplayObject* child) const {
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i].get() == child) return long(i);
+    }
+    return -1;
+}
+
+bool Container::contains(const DisplayObject* o) const {
+    for (; o; o = o->parent()) {
+        if (o == this) return true;
+    }
+    return false;
+}
+
+DisplayObject* Container::child(std::string_view name) const {
+    for (auto& c : children_) {
+        if (c->name() == name) return c.get();
+    }
+    return nullptr;
+}
+
+DisplayObject* Container::find(std::string_view path) const {
+    const Container* at = this;
+    DisplayObject* found = nullptr;
+    while (at) {
+        size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        if (name.empty()) return nullptr;
+        found = at->child(name);
+        if (!found || slash == std::string_view::npos) return found;
+        path.remove_prefix(slash + 1);
+        at = dynamic_cast<const Container*>(found);
+    }
+    return nullptr;
+}
+
+DisplayObjectPtr Container::shared(const DisplayObject* child) const {
+    long i = childIndex(child);
+    return i < 0 ? nullptr : children_[size_t(i)];
+}
+
+Rect Container::localBounds() const {
+    Rect out;
+    for (auto& c : children_) {
+        if (!c->visible() || c->isMask()) continue;
+        out = out.united(c->localMatrix().applyBounds(c->localBounds()));
+    }
+    return out;
+}
+
+// Children top first. A hit on a child that never takes touches (a shape, a bitmap) makes this
+// container the target; a child that lets touches pass leaves the point to those beneath.
+DisplayObject* Container::hitTarget(Point stagePoint) {
+    if (!visible() || isMask() || !maskAllows(stagePoint)) return nullptr;
+    if (!mouseChildren_) return mouseEnabled() && hitArea(stagePoint) ? this : nullptr;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        DisplayObject& c = **it;
+        if (c.interactive()) {
+            if (DisplayObject* t = c.hitTarget(stagePoint)) return t;
+        } else if (mouseEnabled() && c.hitArea(stagePoint)) {
+            return this;
+        }
+    }
+    return nullptr;
+}
+
+bool Container::hitArea(Point stagePoint) const {
+    if (!visible() || isMask() || !maskAllows(stagePoint)) return false;
+    return std::any_of(children_.begin(), children_.end(), [&](const DisplayObjectPtr& c) {
+        return c->hitArea(stagePoint);
+    });
+}
+
+void Container::drawChildren(Canvas& canvas, const Matrix& m, double alpha) const {
+    for (auto& c : children_) c->render(canvas, m, alpha);
+}
+
+}  // namespace tavro

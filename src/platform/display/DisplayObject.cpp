@@ -1,0 +1,157 @@
+#include "display/DisplayObject.h"
+
+#include <algorithm>
+
+#include "display/Container.h"
+#include "display/Stage.h"
+
+namespace tavro {
+
+DisplayObject::~DisplayObject() {
+    if (mask_) --mask_->maskUses_;
+}
+
+void DisplayObject::setX(double v) {
+    x_ = v;
+    if (placedByTimeline()) codeMovedTransform_ = true;
+}
+
+void DisplayObject::setY(double v) {
+    y_ = v;
+    if (placedByTimeline()) codeMovedTransform_ = true;
+}
+
+void DisplayObject::setScaleX(double v) {
+    scaleX_ = v;
+    if (placedByTimeline()) codeMovedTransform_ = true;
+}
+
+void DisplayObject::setScaleY(double v) {
+    scaleY_ = v;
+    if (placedByTimeline()) codeMovedTransform_ = true;
+}
+
+void DisplayObject::setRotation(double v) {
+    rotation_ = v;
+    if (placedByTimeline()) codeMovedTransform_ = true;
+}
+
+void DisplayObject::setAlpha(double v) {
+    alpha_ = std::clamp(v, 0.0, 1.0);
+    if (placedByTimeline()) codeMovedAlpha_ = true;
+}
+
+double DisplayObject::width() const { return localMatrix().applyBounds(localBounds()).width; }
+double DisplayObject::height() const { return localMatrix().applyBounds(localBounds()).height; }
+
+void DisplayObject::setWidth(double w) {
+    double unscaled = localBounds().width;
+    if (unscaled > 0) setScaleX(w / unscaled);
+}
+
+void DisplayObject::setHeight(double h) {
+    double unscaled = localBounds().height;
+    if (unscaled > 0) setScaleY(h / unscaled);
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+}
+
+Matrix DisplayObject::localMatrix() const {
+    Matrix m = Matrix::translate(x_, y_);
+    if (rotation_ != 0) m = m * Matrix::rotate(rotation_);
+    return m * Matrix::scale(scaleX_, scaleY_);
+}
+
+Matrix DisplayObject::stageMatrix() const {
+    Matrix m = localMatrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
+    if (m.get() == this) return;  // an object cannot hide itself behind itself
+    if (m) ++m->maskUses_;
+    if (mask_) --mask_->maskUses_;
+    mask_ = std::move(m);
+}
+
+bool DisplayObject::maskAllows(Point stagePoint) const {
+    return !mask_ || mask_->stageBounds().contains(stagePoint);
+}
+
+ListenerId DisplayObject::addTouchListener(TouchType type, TouchListener fn) {
+    ListenerId id = nextListener_++;
+    listeners_.push_back({id, type, std::make_shared<TouchListener>(std::move(fn))});
+    return id;
+}
+
+void DisplayObject::removeTouchListener(ListenerId id) {
+    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+void DisplayObject::dispatchTouch(TouchEvent& e) {
+    if (listeners_.empty()) return;
+    auto keepAlive = weak_from_this().lock();  // a listener may take this object off the tree
+    std::vector<Listener> due;
+    for (const Listener& l : listeners_)
+        if (l.type == e.type && l.fn && *l.fn) due.push_back(l);
+    for (const Listener& l : due) {
+        bool stillThere = std::any_of(listeners_.begin(), listeners_.end(),
+                                      [&](const Listener& cur) { return cur.id == l.id; });
+        if (!stillThere) continue;
+        e.currentTarget = this;
+        (*l.fn)(e);
+    }
+}
+
+DisplayObject* DisplayObject::hitTarget(Point stagePoint) {
+    if (!interactive() || !mouseEnabled_) return nullptr;
+    return hitArea(stagePoint) ? this : nullptr;
+}
+
+bool DisplayObject::hitArea(Point stagePoint) const {
+    return visible_ && !isMask() && maskAllows(stagePoint) && hitSelf(stagePoint);
+}
+
+bool DisplayObject::hitSelf(Point stagePoint) const {
+    Rect b = localBounds();
+    return !b.empty() && b.contains(stageToLocal(stagePoint));
+}
+
+void DisplayObject::render(Canvas& canvas, const Matrix& parentToStage, double parentAlpha) const {
+    if (!visible_ || isMask()) return;
+    Matrix m = parentToStage * localMatrix();
+    double a = parentAlpha * alpha_;
+    if (mask_) canvas.pushClip(mask_->stageBounds());
+    drawSelf(canvas, m, a);
+    drawChildren(canvas, m, a);
+    if (mask_) canvas.popClip();
+}
+
+std::string DisplayObject::path() const {
+    std::vector<const std::string*> names;
+    for (const DisplayObject* o = this; o->parent_; o = o->parent_) names.push_back(&o->name_);
+    std::string out;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (it != names.rbegin()) out += '/';
+        out += **it;
+    }
+    return out;
+}
+
+void DisplayObject::applyKeyProps(const KeyProps& p) {
+    if (!codeMovedTransform_) {
+        if (p.x) x_ = *p.x;
+        if (p.y) y_ = *p.y;
+        if (p.scaleX) scaleX_ = *p.scaleX;
+        if (p.scaleY) scaleY_ = *p.scaleY;
+        if (p.rotation) rotation_ = *p.rotation;
+    }
+    if (!codeMovedAlpha_ && p.alpha) alpha_ = std::clamp(*p.alpha, 0.0, 1.0);
+}
+
+}  // namespace tavro

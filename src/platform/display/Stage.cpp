@@ -1,0 +1,165 @@
+#include "display/Stage.h"
+
+#include <algorithm>
+
+namespace tavro {
+
+namespace {
+// Whether the object and all its ancestors are shown: hidden objects receive nothing.
+bool shown(const DisplayObject* o) {
+    for (; o; o = o->parent()) {
+        if (!o->visible()) return false;
+    }
+    return true;
+}
+}  // namespace
+
+Stage::Stage() = default;
+
+ListenerId Stage::addFrameListener(FrameListener fn) {
+    ListenerId id = nextFrameListener_++;
+    frameListeners_.push_back({id, std::make_shared<FrameListener>(std::move(fn)), false});
+    return id;
+}
+
+// Only marked here: the list may be being walked; tick() drops the marked ones.
+void Stage::removeFrameListener(ListenerId id) {
+    for (Frame& f : frameListeners_) {
+        if (f.id == id) {
+            f.removed = true;
+            f.fn.reset();
+        }
+    }
+}
+
+void Stage::tick() {
+    if (ticking_) return;  // a listener cannot start a tick inside a tick
+    ticking_ = true;
+    struct Done {
+        Stage& s;
+        ~Done() {
+            s.tickClips_.clear();
+            std::erase_if(s.frameListeners_, [](const Frame& f) { return f.removed; });
+            s.ticking_ = false;
+        }
+    } done{*this};
+    ++tickCount_;
+    collectClips(*this);
+    movePlayheads();
+    runEnteredScripts();
+    runFrameListeners();
+}
+
+void Stage::collectClips(const Container& c) {
+    for (const DisplayObjectPtr& child : c.children()) {
+        auto* asContainer = dynamic_cast<const Container*>(child.get());
+        if (!asContainer) continue;
+        if (auto clip = std::dynamic_pointer_cast<Clip>(child)) tickClips_.push_back(std::move(clip));
+        collectClips(*asContainer);
+    }
+}
+
+// Clips removed by an earlier playhead, or built in this tick, stay where they are.
+void Stage::movePlayheads() {
+    for (const auto& clip : tickClips_) {
+        if (clip->builtOnTick() == tickCount_ || clip->stage() != this) continue;
+        clip->advance(tickCount_);
+    }
+}
+
+void Stage::runEnteredScripts() {
+    for (const auto& clip : tickClips_) clip->runEnteredScript();
+}
+
+void Stage::runFrameListeners() {
+    size_t count = frameListeners_.size();  // those added now wait for the next tick
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<FrameListener> fn = frameListeners_[i].fn;
+        if (!frameListeners_[i].removed && fn && *fn) (*fn)();
+    }
+}
+
+DisplayObject* Stage::targetAt(Point p) {
+    DisplayObject* t = hitTarget(p);
+    return t == this ? nullptr : t;
+}
+
+DisplayObject* Stage::eventTarget(Point p) {
+    DisplayObject* t = targetAt(p);
+    return t ? t : this;
+}
+
+void Stage::press(Point p) {
+    touchDown_ = true;
+    touchPos_ = p;
+    DisplayObject* target = eventTarget(p);
+    pressed_ = target == this ? std::weak_ptr<DisplayObject>() : target->weak_from_this();
+    dispatchRollOuts(target, p);
+    dispatchBubbling(TouchType::Press, target, p);
+}
+
+void Stage::move(Point p) {
+    touchPos_ = p;
+    DisplayObject* target = eventTarget(p);
+    dispatchRollOuts(target, p);
+    dispatchBubbling(TouchType::Move, target, p);
+}
+
+void Stage::release(Point p) {
+    touchPos_ = p;
+    bool wasDown = touchDown_;
+    touchDown_ = false;
+    auto pressed = pressed_.lock();
+    pressed_.reset();
+    over_.clear();
+    DisplayObject* target = eventTarget(p);
+    auto keepTarget = target == this ? nullptr : target->weak_from_this().lock();
+    dispatchBubbling(TouchType::Release, target, p);
+    if (!wasDown || !pressed || pressed->stage() != this) return;
+    auto* pressedContainer = dynamic_cast<Container*>(pressed.get());
+    bool inside = target == pressed.get() || (pressedContainer && pressedContainer->contains(target));
+    // The release target may have left the tree in a Release listener; it was under the point.
+    if (!inside) dispatchBubbling(TouchType::ReleaseOutside, pressed.get(), p);
+}
+
+// From the target up to the stage, held so listeners can take objects off the tree mid-way.
+std::vector<std::shared_ptr<DisplayObject>> Stage::chainOf(DisplayObject* target) const {
+    std::vector<std::shared_ptr<DisplayObject>> chain;
+    for (DisplayObject* o = target; o && o != this; o = o->parent()) chain.push_back(o->weak_from_this().lock());
+    return chain;
+}
+
+void Stage::dispatchBubbling(TouchType type, DisplayObject* target, Point p) {
+    TouchEvent e;
+    e.type = type;
+    e.stage = p;
+    e.target = target;
+    std::vector<std::shared_ptr<DisplayObject>> chain = chainOf(target);
+    for (auto& o : chain) {
+        if (!o) continue;
+        o->dispatchTouch(e);
+        if (e.propagationStopped) return;
+    }
+    dispatchTouch(e);
+}
+
+// Each object of the last chain that the new one no longer holds gets RollOut, innermost first.
+void Stage::dispatchRollOuts(DisplayObject* newOver, Point p) {
+    std::vector<std::shared_ptr<DisplayObject>> now = chainOf(newOver);
+    std::vector<std::weak_ptr<DisplayObject>> before;
+    before.swap(over_);
+    over_.reserve(now.size());
+    for (auto& o : now) over_.push_back(o);
+    for (auto& w : before) {
+        auto o = w.lock();
+        if (!o || std::find(now.begin(), now.end(), o) != now.end()) continue;
+        if (o->stage() != this || !shown(o.get())) continue;
+        TouchEvent e;
+        e.type = TouchType::RollOut;
+        e.stage = p;
+        e.target = o.get();
+        o->dispatchTouch(e);
+    }
+}
+
+}  // namespace tavro

@@ -1,0 +1,178 @@
+#include "text/FontBook.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace tavro {
+
+namespace {
+
+constexpr int kMaxPixelSize = 512;  // larger asks are clamped: a bad size must not exhaust memory
+constexpr int kProbeSize = 20;
+
+std::string notInstalled(const std::string& family) {
+    return "The font \"" + family + "\" is not installed. Install it (Debian/Ubuntu: "
+           "sudo apt-get install fonts-wqy-microhei) or set " + FontBook::kPathVariable +
+           " to the path of its font file (wqy-microhei.ttc).";
+}
+
+std::string cannotOpen(const std::string& path, const char* why) {
+    return "Cannot open the font file \"" + path + "\" (" + why + "). The game needs the font \"" +
+           FontBook::kFamily + "\": install it (Debian/Ubuntu: sudo apt-get install fonts-wqy-microhei) or set " +
+           FontBook::kPathVariable + " to the path of its font file.";
+}
+
+bool hasFamily(FcPattern* match, const std::string& family) {
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) == 0) return true;
+    }
+    return false;
+}
+
+uint64_t glyphKey(int px, bool bold, char32_t cp) {
+    return (uint64_t(px) << 22) | (uint64_t(bold) << 21) | (cp & 0x1FFFFF);
+}
+
+GlyphBitmap coverageOf(SDL_Surface* s, int offsetX) {
+    GlyphBitmap g;
+    g.width = s->w;
+    g.height = s->h;
+    g.offsetX = offsetX;
+    g.coverage.resize(size_t(s->w) * size_t(s->h));
+    SDL_LockSurface(s);
+    const int bpp = s->format->BytesPerPixel;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 pixel = 0;
+            SDL_memcpy(&pixel, row + size_t(x) * size_t(bpp), size_t(bpp));
+            Uint8 r, gr, b, a;
+            SDL_GetRGBA(pixel, s->format, &r, &gr, &b, &a);
+            g.coverage[size_t(y) * size_t(s->w) + size_t(x)] = a;
+        }
+    }
+    SDL_UnlockSurface(s);
+    return g;
+}
+
+}  // namespace
+
+struct FontBook::Face {
+    TTF_Font* font = nullptr;
+    FontMetrics metrics;
+    ~Face() {
+        if (font) TTF_CloseFont(font);
+    }
+};
+
+FontBook& FontBook::instance() {
+    // Built on first use; a failed attempt throws and the next call tries again.
+    static FontBook book(locateFont());
+    return book;
+}
+
+std::string FontBook::locateFont() {
+    if (const char* path = std::getenv(kPathVariable); path && *path) {
+        if (!std::ifstream(path, std::ios::binary)) {
+            throw std::runtime_error(cannotOpen(path, "set in TAVRO_FONT, not readable"));
+        }
+        return path;
+    }
+    return findFamily(kFamily);
+}
+
+std::string FontBook::findFamily(const std::string& family) {
+    // A private configuration, freed after the one look-up: the font is found once per run.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+    std::string path;
+    if (config && pattern) {
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(config, pattern, &result);
+        FcChar8* file = nullptr;
+        // fontconfig always offers some fallback; only the family itself will do.
+        if (match && hasFamily(match, family) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            path = reinterpret_cast<const char*>(file);
+        }
+        if (match) FcPatternDestroy(match);
+    }
+    if (pattern) FcPatternDestroy(pattern);
+    if (config) FcConfigDestroy(config);
+    if (path.empty()) throw std::runtime_error(notInstalled(family));
+    return path;
+}
+
+int FontBook::pixelSize(double size) {
+    if (!(size >= 1)) return 1;  // also NaN
+    if (size >= kMaxPixelSize) return kMaxPixelSize;
+    return int(std::lround(size));
+}
+
+FontBook::FontBook(std::string path) : path_(std::move(path)) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("Cannot start the font library: ") + TTF_GetError());
+    try {
+        face(kProbeSize, false);  // fail now, at start, if the file is not a usable font
+    } catch (...) {
+        faces_.clear();
+        TTF_Quit();
+        throw;
+    }
+}
+
+FontBook::~FontBook() {
+    faces_.clear();  // fonts close before the library does
+    TTF_Quit();
+}
+
+FontBook::Face& FontBook::face(int px, bool bold) {
+    const uint32_t key = (uint32_t(px) << 1) | uint32_t(bold);
+    if (auto it = faces_.find(key); it != faces_.end()) return *it->second;
+    auto f = std::make_unique<Face>();
+    f->font = TTF_OpenFontIndex(path_.c_str(), px, 0);  // face 0 of the collection
+    if (!f->font) throw std::runtime_error(cannotOpen(path_, TTF_GetError()));
+    TTF_SetFontKerning(f->font, 0);  // pens advance glyph by glyph, as the layout measures
+    TTF_SetFontHinting(f->font, TTF_HINTING_NORMAL);
+    if (bold) TTF_SetFontStyle(f->font, TTF_STYLE_BOLD);
+    f->metrics.ascent = TTF_FontAscent(f->font);
+    f->metrics.descent = TTF_FontHeight(f->font) - f->metrics.ascent;  // the full line, as glyphs are rendered
+    return *faces_.emplace(key, std::move(f)).first->second;
+}
+
+const FontMetrics& FontBook::metrics(double size, bool bold) { return face(pixelSize(size), bold).metrics; }
+
+int FontBook::advance(double size, bool bold, char32_t cp) {
+    const int px = pixelSize(size);
+    const uint64_t key = glyphKey(px, bold, cp);
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    if (TTF_GlyphMetrics32(face(px, bold).font, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) adv = 0;
+    advances_.emplace(key, adv);
+    return adv;
+}
+
+const GlyphBitmap& FontBook::glyph(double size, bool bold, char32_t cp) {
+    const int px = pixelSize(size);
+    const uint64_t key = glyphKey(px, bold, cp);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    TTF_Font* font = face(px, bold).font;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &adv);
+    GlyphBitmap g;
+    if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255})) {
+        // The surface starts at the glyph's left edge when it reaches left of the pen.
+        g = coverageOf(s, minx < 0 ? minx : 0);
+        SDL_FreeSurface(s);
+    }
+    return glyphs_.emplace(key, std::move(g)).first->second;
+}
+
+}  // namespace tavro

@@ -1,0 +1,63 @@
+#pragma once
+// The one font service of the process: finds the game's CJK font, opens it at the sizes asked
+// for and measures and rasterises glyphs, caching all of it.
+//
+// It is a function-local static reached through instance(): the first use initialises the
+// font library (once, owned here) and finds the font; it is torn down after main returns.
+// The runtime calls instance() at start so a missing font stops the start with a clear
+// message instead of failing in the middle of a scene. Main thread only, like all drawing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tavro {
+
+struct FontMetrics {
+    int ascent = 0;   // above the baseline
+    int descent = 0;  // below the baseline, positive
+    int height() const { return ascent + descent; }
+};
+
+// A glyph's coverage (0..255), placed so that column 0 is offsetX from the pen position and
+// row 0 is the font's ascent above the baseline.
+struct GlyphBitmap {
+    int width = 0, height = 0, offsetX = 0;
+    std::vector<uint8_t> coverage;
+};
+
+class FontBook {
+public:
+    static constexpr const char* kFamily = "WenQuanYi Micro Hei";
+    static constexpr const char* kPathVariable = "TAVRO_FONT";
+
+    // Throws std::runtime_error naming the font and how to install or set it when it is missing.
+    static FontBook& instance();
+    // The font file: $TAVRO_FONT when set, else the family found through fontconfig.
+    static std::string locateFont();
+    static std::string findFamily(const std::string& family);
+    // Sizes may be fractional; the font is opened at the nearest whole size within sane bounds.
+    static int pixelSize(double size);
+
+    ~FontBook();
+    FontBook(const FontBook&) = delete;
+    FontBook& operator=(const FontBook&) = delete;
+
+    const std::string& path() const { return path_; }
+    const FontMetrics& metrics(double size, bool bold);
+    int advance(double size, bool bold, char32_t cp);
+    const GlyphBitmap& glyph(double size, bool bold, char32_t cp);
+
+private:
+    struct Face;
+    explicit FontBook(std::string path);
+    Face& face(int px, bool bold);
+
+    std::string path_;
+    std::unordered_map<uint32_t, std::unique_ptr<Face>> faces_;  // by (size, bold)
+    std::unordered_map<uint64_t, int> advances_;                 // by (size, bold, code point)
+    std::unordered_map<uint64_t, GlyphBitmap> glyphs_;
+};
+
+}  // namespace tavro
