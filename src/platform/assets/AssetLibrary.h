@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/SymbolDef.h"
 #include "audio/AudioMixer.h"
 #include "display/Clip.h"
 #include "runtime/ClassRegistry.h"
@@ -46,7 +47,7 @@ public:
     // Classes linked to clip symbols by name (a symbol's "class", or else its own name).
     void setClasses(const ClipClasses* classes) { classes_ = classes; }
 
-    enum class Kind { None, Clip, Text, Shape, Bitmap, Sound };
+    using Kind = SymbolKind;
     Kind kind(std::string_view symbol) const;
     bool has(std::string_view symbol) const { return kind(symbol) != Kind::None; }
     std::vector<std::string> symbols() const;
@@ -61,9 +62,12 @@ public:
         obj->finishBuild();
         return obj;
     }
+    // Both throw AssetError when the symbol is missing or not a clip.
     ClipInit clipInit(std::string_view symbol);
     std::shared_ptr<const ClipDef> clipDef(std::string_view symbol) const;
 
+    // A bitmap symbol's picture and a sound's PCM, made on first request and kept. Both throw
+    // AssetError for a missing symbol, one of another kind, or a file that does not decode.
     ImagePtr image(std::string_view symbol);
     SoundPtr sound(std::string_view symbol);
 
@@ -74,6 +78,15 @@ public:
 
 private:
     AssetLibrary();
+    const SymbolDef& require(std::string_view symbol, Kind kind) const;
+    DisplayObjectPtr buildSymbol(const SymbolDef& def);
+    DisplayObjectPtr buildContents(const SymbolDef& contents);
+    std::shared_ptr<Clip> buildClip(const SymbolDef& def);
+    DisplayObjectPtr buildBitmap(const SymbolDef& def);
+    ImagePtr makeImage(const SymbolDef& def) const;
+    Sound makeSound(const SymbolDef& def) const;
+    bool hasPath(const ClipDef& clip, std::string_view path) const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     const ClipClasses* classes_ = nullptr;
