@@ -1,0 +1,139 @@
+// The save store's costs: a durable flush beside the bare write + fsync of the same bytes, and
+// opening the main record with the 274 section records at start-up.
+//
+// Runs in a folder under $TAVRO_BENCH_DIR, else the current folder: a temporary folder may be
+// in memory, where fsync costs nothing and the comparison says nothing.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "services/RecordStore.h"
+
+namespace tavro {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class BenchDir {
+public:
+    BenchDir() {
+        const char* env = std::getenv("TAVRO_BENCH_DIR");
+        std::string pattern = ((env && *env) ? fs::path(env) : fs::current_path()) / "tavro-store-bench-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+        path_ = pattern;
+    }
+    ~BenchDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// The main record as a game in progress has it, and section snapshots late in the story
+// (both chats 40 messages long): about 4 KB a row, 1.1 MB in all.
+void fillMain(Record& r) {
+    r.set("initFlg", 1);
+    r.set("sequenceNo", 120);
+    r.set("sequenceArray", json(std::vector<int>(275, 312)));
+    r.set("secInFlgArray", json(std::vector<int>(1500, 1)));
+    r.set("stillClearFlg", json(std::vector<int>(19, 1)));
+    r.set("endClearFlg", json(std::vector<int>(6, 0)));
+    r.set("itemArray", json(std::vector<int>(11, 0)));
+    r.set("lastAppData", int64_t(1'767'225'600));
+}
+
+void fillSection(Record& r, int n) {
+    json msgs = json::array(), chars = json::array(), seen = json::array();
+    for (int i = 0; i < 40; ++i) {
+        msgs.push_back("今日はどこに行こうか。" + std::to_string(i));
+        chars.push_back(i % 3);
+        seen.push_back(1);
+    }
+    r.set("initFlg", 1);
+    r.set("chapterNo", n / 100);
+    r.set("sectionNo", n);
+    r.set("gaugePoint", {3, 2});
+    r.set("gaugeAddPoint", {0, 1});
+    for (const char* s : {"1", "2"}) {
+        r.set(std::string("td_MsgArray") + s, msgs);
+        r.set(std::string("td_ChNoArray") + s, chars);
+        r.set(std::string("td_kidokuFlgArray") + s, seen);
+    }
+    r.set("kidokuMemory", {1, 2, 3});
+    r.set("smaphoModeStat", 2);
+    r.set("gaugeModeStat", 2);
+    r.set("dicKeyArray", {"Section300", "Section307"});
+    r.set("dicStatArray", {1, 2});
+}
+
+std::string mainRowText() {
+    BenchDir dir;
+    RecordStore store(dir.path());
+    fillMain(store.open("tavro"));
+    return store.open("tavro").data().dump();
+}
+
+void BM_DurableFlush(benchmark::State& state) {
+    BenchDir dir;
+    RecordStore store(dir.path());
+    Record& main = store.open("tavro");
+    fillMain(main);
+    int n = 0;
+    for (auto _ : state) {
+        main.set("sequenceNo", ++n);
+        if (!main.flush()) state.SkipWithError("flush failed");
+    }
+    state.counters["row_bytes"] = double(main.data().dump().size());
+}
+BENCHMARK(BM_DurableFlush)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_WriteAndFsync(benchmark::State& state) {
+    BenchDir dir;
+    const std::string bytes = mainRowText();
+    int fd = ::open((dir.path() / "plain").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (auto _ : state) {
+        if (::pwrite(fd, bytes.data(), bytes.size(), 0) != ssize_t(bytes.size()) || ::fsync(fd) != 0)
+            state.SkipWithError("write failed");
+    }
+    ::close(fd);
+    state.counters["row_bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_WriteAndFsync)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// Start-up: open save.db, read every row with one query, hand out the 275 records.
+void BM_OpenMainAnd274Sections(benchmark::State& state) {
+    BenchDir dir;
+    {
+        RecordStore store(dir.path());
+        fillMain(store.open("tavro"));
+        store.flush("tavro");
+        for (int i = 0; i < 274; ++i) {
+            std::string name = "tavrosec" + std::to_string(100 + i);
+            fillSection(store.open(name), 100 + i);
+            store.flush(name);
+        }
+    }
+    state.counters["db_bytes"] = double(fs::file_size(dir.path() / "save.db"));
+    for (auto _ : state) {
+        auto store = std::make_unique<RecordStore>(dir.path());
+        benchmark::DoNotOptimize(&store->open("tavro"));
+        for (int i = 0; i < 274; ++i) benchmark::DoNotOptimize(&store->open("tavrosec" + std::to_string(100 + i)));
+        state.PauseTiming();  // the game never closes its store, so freeing it is not start-up time
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenMainAnd274Sections)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavro

@@ -1,0 +1,39 @@
+#pragma once
+// One named record of the store: keys to JSON values (integers, texts, nested arrays of mixed
+// values). Changes live in memory until the record is flushed; a flush writes all of them.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace tavro {
+
+class RecordStore;
+
+class Record {
+public:
+    Record(RecordStore& store, std::string name, nlohmann::json data);
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+    const std::string& name() const { return name_; }
+    bool has(const std::string& key) const { return data_.contains(key); }
+    // The value, or null when the key is absent (absent is not the same as 0).
+    const nlohmann::json& get(const std::string& key) const;
+    void set(const std::string& key, nlohmann::json value);
+    void remove(const std::string& key);
+    const nlohmann::json& data() const { return data_; }  // the whole object
+
+    // Writes the record's row now (one transaction); false when the disk refused it, and the
+    // changes then stay in memory for the next flush.
+    bool flush();
+    // Deletes the row on disk and empties the record.
+    bool clear();
+
+private:
+    friend class RecordStore;
+    RecordStore& store_;
+    std::string name_;
+    nlohmann::json data_;
+};
+
+}  // namespace tavro

@@ -1,0 +1,100 @@
+#include "services/Settings.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "TempDir.h"
+#include "services/DeviceInfo.h"
+#include "services/Lifecycle.h"
+
+namespace tavro {
+namespace {
+
+// Sets an environment variable for one test.
+struct EnvVar {
+    const char* name;
+    EnvVar(const char* n, const char* value) : name(n) { setenv(n, value, 1); }
+    ~EnvVar() { unsetenv(name); }
+};
+
+TEST(SettingsTest, HostsAreBaseAddressesWithTheirScheme) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ads.example", "https://ads.example"},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+        {" http://127.0.0.1:8080/ \n", "http://127.0.0.1:8080"},
+        {"127.0.0.1:9", "https://127.0.0.1:9"},
+        {"  ", ""},
+    };
+    for (auto& [in, want] : cases) EXPECT_EQ(Settings::normalise(in), want) << in;
+}
+
+TEST(SettingsTest, TheEnvironmentOverridesTheFile) {
+    test::TempDir dir;
+    EXPECT_EQ(Settings(dir.path()).adHost(), "");  // no file, no variables: ads down
+    std::ofstream(dir.path() / "settings.json") << R"({"adHost": "http://127.0.0.1:1", "pushHost": "push.example"})";
+    Settings fromFile(dir.path());
+    EXPECT_EQ(fromFile.adHost(), "http://127.0.0.1:1");
+    EXPECT_EQ(fromFile.pushHost(), "https://push.example");
+
+    EnvVar ad("TAVRO_AD_HOST", "http://127.0.0.1:2");
+    EnvVar blank("TAVRO_PUSH_HOST", "");  // set but empty: the file still counts
+    Settings both(dir.path());
+    EXPECT_EQ(both.adHost(), "http://127.0.0.1:2");
+    EXPECT_EQ(both.pushHost(), "https://push.example");
+
+    std::ofstream(dir.path() / "settings.json") << "[not an object";
+    testing::internal::CaptureStderr();
+    Settings broken(dir.path());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("settings.json"), std::string::npos);
+    EXPECT_EQ(broken.pushHost(), "");
+}
+
+TEST(DeviceInfoTest, EnvironmentSetsTheFactsAndWinsOverTheMeasurement) {
+    {
+        DeviceInfo plain;
+        EXPECT_EQ(plain.manufacturer(), "Desktop");
+        plain.setMeasuredScreen(1920, 1080);
+        EXPECT_EQ(plain.screenWidth(), 1920);
+    }
+    EnvVar os("TAVRO_OS", "iPhone OS");
+    EnvVar maker("TAVRO_MANUFACTURER", "Maker iOS");
+    EnvVar screen("TAVRO_SCREEN", "1242x2688");
+    DeviceInfo d;
+    d.setMeasuredScreen(1920, 1080);
+    EXPECT_EQ(d.osName(), "iPhone OS");
+    EXPECT_EQ(d.manufacturer(), "Maker iOS");
+    EXPECT_EQ(d.screenWidth(), 1242);
+    EXPECT_EQ(d.screenHeight(), 2688);
+
+    int w = 1, h = 1;
+    for (const char* bad : {"1242", "x2688", "1242x", "0x10", "-5x10", "12x34x5", "axb", "12 x34"})
+        EXPECT_FALSE(DeviceInfo::parseSize(bad, w, h)) << bad;
+    EXPECT_EQ(w, 1);
+    EXPECT_TRUE(DeviceInfo::parseSize("750X1334", w, h));
+    EXPECT_EQ(h, 1334);
+}
+
+TEST(LifecycleTest, OnlyChangesAreReportedInOrder) {
+    Lifecycle life;
+    std::string seen;
+    life.addDeactivateListener([&] { seen += 'D'; });
+    life.addActivateListener([&] {
+        seen += 'A';
+        life.addActivateListener([&] { seen += 'a'; });  // added while running: from the next time
+    });
+    life.addExitingListener([&] { seen += 'X'; });
+    life.emitActivate();  // already active
+    life.emitDeactivate();
+    life.emitDeactivate();
+    life.emitActivate();
+    life.emitDeactivate();
+    life.emitActivate();
+    life.emitExiting();
+    life.emitExiting();
+    EXPECT_EQ(seen, "DADAaX");
+}
+
+}  // namespace
+}  // namespace tavro
