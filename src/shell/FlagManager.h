@@ -1,0 +1,35 @@
+#pragma once
+// The story flags: text keys to integers, chiefly the branch index chosen in each section
+// ("Section" + N). They belong to a moment of play, so every section snapshot saves and
+// restores them. Keys keep the order in which they were first set; a key never set reads 0.
+#include <string>
+#include <vector>
+
+namespace tavro {
+
+class Record;
+
+class FlagManager {
+public:
+    static FlagManager& getInstance();
+    // Only getInstance() makes the instance; any other construction fails.
+    FlagManager();
+
+    void setObjStat(const std::string& key, int stat);
+    int getObjStat(const std::string& key) const;
+    void delAllObjStat();
+
+    void saveFlag(Record& record) const;
+    void loadFlag(Record& record);
+    void initSoData(Record& record);
+
+    std::vector<std::string> dicKeyArray;
+    std::vector<int> dicStatArray;
+
+private:
+    bool hasKey(const std::string& key) const;
+    struct Token {};
+    explicit FlagManager(Token) {}
+};
+
+}  // namespace tavro
