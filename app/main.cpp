@@ -1,0 +1,94 @@
+// The game's executable: reads the options, starts the runtime on the chosen backend, runs the
+// frames (scripted or not) and writes the dumps asked for at exit.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/LaunchOptions.h"
+#include "runtime/Runtime.h"
+#include "runtime/ScriptDriver.h"
+
+namespace {
+
+using namespace tavro;
+
+// Start-up timing for the benchmark: TAVRO_REPORT_FIRST_FRAME=1 prints when the first frame was shown.
+void reportFirstFrame(const Runtime& runtime, std::chrono::steady_clock::time_point launched) {
+    const char* want = std::getenv("TAVRO_REPORT_FIRST_FRAME");
+    if (!want || !*want || !runtime.firstPresent()) return;
+    double ms = std::chrono::duration<double, std::milli>(*runtime.firstPresent() - launched).count();
+    std::fprintf(stderr, "first frame presented after %.2f ms\n", ms);
+}
+
+int writeExitDumps(Runtime& runtime, const LaunchOptions& o) {
+    int status = kExitOk;
+    std::string error;
+    auto check = [&](bool ok) {
+        if (!ok) {
+            std::cerr << "tavro: " << error << "\n";
+            status = kExitFailure;
+        }
+    };
+    if (!o.dumpState.empty()) check(runtime.writeState(o.dumpState, error));
+    if (!o.dumpTree.empty()) check(runtime.writeTree(o.dumpTree, error));
+    if (!o.screenshot.empty()) check(runtime.screenshot(o.screenshot, error));
+    return status;
+}
+
+int run(const LaunchOptions& o, std::chrono::steady_clock::time_point launched) {
+    InputScript script;
+    if (!o.input.empty()) {
+        try {
+            script = InputScript::load(o.input);
+        } catch (const ScriptError& e) {
+            std::cerr << "tavro: " << o.input << ": " << e.what() << "\n";
+            return kExitBadScript;
+        }
+    }
+    Runtime::Config config;
+    config.headless = o.headless;
+    config.dataDir = o.dataDir;
+    std::optional<Runtime> runtime;
+    try {
+        runtime.emplace(std::move(config));
+        runtime->start();
+    } catch (const std::exception& e) {
+        std::cerr << "tavro: " << e.what() << "\n";
+        return kExitFailure;
+    }
+    RunResult result;
+    try {
+        result = ScriptDriver(*runtime, std::move(script)).run(o.frames);
+    } catch (const std::exception& e) {  // a fault inside the game: say what, rather than abort
+        std::cerr << "tavro: stopped at frame " << runtime->frame() + 1 << ": " << e.what() << "\n";
+        return kExitFailure;
+    }
+    reportFirstFrame(*runtime, launched);
+    if (result.status != kExitOk) {
+        std::cerr << "tavro: " << result.message << "\n";
+        return result.status;
+    }
+    return writeExitDumps(*runtime, o);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto launched = std::chrono::steady_clock::now();
+    LaunchOptions options;
+    try {
+        options = LaunchOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << "tavro: " << e.what() << "\n" << LaunchOptions::usage();
+        return kExitBadScript;
+    }
+    if (options.help) {
+        std::cout << LaunchOptions::usage();
+        return kExitOk;
+    }
+    return run(options, launched);
+}

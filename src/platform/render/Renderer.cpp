@@ -1,0 +1,102 @@
+#include "render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "display/Stage.h"
+#include "render/SdlCanvas.h"
+#include "render/StageCanvas.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kStageW = int(Stage::kWidth);
+constexpr int kStageH = int(Stage::kHeight);
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), canvas_(std::make_unique<SdlCanvas>(renderer)) {}
+
+Renderer::~Renderer() = default;
+
+Matrix Renderer::fitStage(int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) return {};
+    double s = std::min(pixelWidth / Stage::kWidth, pixelHeight / Stage::kHeight);
+    double ox = (pixelWidth - Stage::kWidth * s) / 2;
+    double oy = (pixelHeight - Stage::kHeight * s) / 2;
+    return Matrix::translate(ox, oy) * Matrix::scale(s, s);
+}
+
+Matrix Renderer::stageToPixels() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return fitStage(w, h);
+}
+
+void Renderer::draw(const Stage& stage, const Overlay& overlay) { drawWith(stage, overlay, stageToPixels()); }
+
+void Renderer::drawWith(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels) {
+    SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    canvas_->begin(stageToPixels);
+    stage.render(*canvas_, stageToPixels, 1);
+    if (overlay) {
+        StageCanvas mapped(*canvas_, stageToPixels);
+        overlay(mapped);
+    }
+    canvas_->end();
+    ++frames_;
+}
+
+bool Renderer::screenshot(const Stage& stage, const Overlay& overlay, const std::string& file, std::string& error) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w == kStageW && h == kStageH && !SDL_GetRenderTarget(renderer_)) {
+        drawWith(stage, overlay, {});
+        return savePixels(file, error);
+    }
+    // Another output size: draw the stage alone into a stage-sized target.
+    std::unique_ptr<SDL_Texture, TextureDeleter> target(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kStageW, kStageH));
+    if (!target || SDL_SetRenderTarget(renderer_, target.get()) != 0) {
+        error = std::string("cannot make a screenshot target: ") + SDL_GetError();
+        return false;
+    }
+    drawWith(stage, overlay, {});
+    bool ok = savePixels(file, error);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return ok;
+}
+
+bool Renderer::savePixels(const std::string& file, std::string& error) {
+    std::vector<uint32_t> pixels(size_t(kStageW) * kStageH);
+    SDL_Rect area{0, 0, kStageW, kStageH};
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kStageW * 4) != 0) {
+        error = std::string("cannot read the frame: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kStageW, kStageH, 32, kStageW * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        error = std::string("cannot wrap the frame: ") + SDL_GetError();
+        return false;
+    }
+    int rc = IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+    if (rc != 0) {
+        error = "cannot write " + file + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tavro

@@ -1,0 +1,52 @@
+#pragma once
+// Draws a stage onto an SDL renderer: a neutral clear, the display tree, then whatever lies over
+// the tree (web views). The stage is scaled uniformly to show all of it and centred; what lies
+// beyond its edges is drawn too, not clipped, so a window of another shape shows more.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "display/Canvas.h"
+
+struct SDL_Renderer;
+
+namespace tavro {
+
+class SdlCanvas;
+class Stage;
+
+class Renderer {
+public:
+    // Draws over the tree in stage space.
+    using Overlay = std::function<void(Canvas&)>;
+    static constexpr Color kClearColor{48, 48, 52, 255};
+
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The matrix that fits the stage into an output of this many pixels.
+    static Matrix fitStage(int pixelWidth, int pixelHeight);
+    // Stage-to-pixels for the current output.
+    Matrix stageToPixels() const;
+
+    // Draws a frame onto the current output (the caller presents it).
+    void draw(const Stage& stage, const Overlay& overlay = {});
+    // Draws the stage region alone, at 640 x 960, and writes it as a PNG. On failure returns
+    // false and sets error.
+    bool screenshot(const Stage& stage, const Overlay& overlay, const std::string& file, std::string& error);
+
+    SdlCanvas& canvas() { return *canvas_; }
+    uint64_t framesDrawn() const { return frames_; }
+
+private:
+    void drawWith(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels);
+    bool savePixels(const std::string& file, std::string& error);
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SdlCanvas> canvas_;
+    uint64_t frames_ = 0;
+};
+
+}  // namespace tavro

@@ -1,0 +1,57 @@
+#pragma once
+// The Canvas on an SDL renderer. Everything goes through triangle geometry, so rotated and
+// scaled objects draw as they should. The matrices handed to the draw calls already map to
+// pixels (the renderer passes its stage-to-pixels matrix as the tree's root); clip rectangles
+// arrive in stage points and are mapped with the same matrix.
+#include <memory>
+#include <vector>
+
+#include "display/Canvas.h"
+
+struct SDL_Renderer;
+
+namespace tavro {
+
+class TextureCache;
+
+class SdlCanvas : public Canvas {
+public:
+    explicit SdlCanvas(SDL_Renderer* renderer);
+    ~SdlCanvas() override;
+
+    // Starts a frame: sets the stage-to-pixels matrix and drops any clip left over.
+    void begin(const Matrix& stageToPixels);
+    // Ends a frame: releases textures of images no longer drawn.
+    void end();
+    TextureCache& textures() { return *textures_; }
+
+    void fillRect(const Matrix& m, const Rect& r, Color c, double alpha) override;
+    void fillRoundRect(const Matrix& m, const Rect& r, double radius, Color c, double alpha) override;
+    void fillEllipse(const Matrix& m, const Rect& r, Color c, double alpha) override;
+    void fillGradient(const Matrix& m, const Rect& r, const GradientStop* stops, int count, bool vertical,
+                      double alpha) override;
+    void strokeRect(const Matrix& m, const Rect& r, double lineWidth, Color c, double alpha) override;
+    void drawImage(const Matrix& m, const Image& img, const Rect& src, const Rect& dst, double alpha) override;
+    void pushClip(const Rect& stageRect) override;
+    void popClip() override;
+
+private:
+    struct Geometry;
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    void applyClip();
+    void fillPolygon(const Matrix& m, Point centre, Color c, double alpha);
+    void addCorner(Point centre, double radius, double fromDeg, int segments);
+    int segmentsFor(const Matrix& m, double radius) const;
+    void flush(void* texture);
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<Geometry> geo_;
+    Matrix stageToPixels_;
+    std::vector<PixelRect> clips_;
+    std::vector<Point> outline_;  // reused polygon outline, local points
+};
+
+}  // namespace tavro

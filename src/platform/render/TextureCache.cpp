@@ -1,0 +1,59 @@
+#include "render/TextureCache.h"
+
+#include <SDL.h>
+
+#include "display/Image.h"
+
+namespace tavro {
+
+TextureCache::~TextureCache() { clear(); }
+
+SDL_Texture* TextureCache::texture(const Image& img) {
+    if (img.width() <= 0 || img.height() <= 0) return nullptr;
+    Entry& e = entries_[img.id()];
+    e.lastUsed = sweeps_;
+    if (e.texture && e.version == img.version()) return e.texture;
+    if (!upload(img, e)) {
+        entries_.erase(img.id());
+        return nullptr;
+    }
+    return e.texture;
+}
+
+bool TextureCache::upload(const Image& img, Entry& e) {
+    if (!e.texture) {
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      img.width(), img.height());
+        if (!e.texture) return false;
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    }
+    if (img.pixels().size() < size_t(img.width()) * size_t(img.height())) {
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+        return false;
+    }
+    SDL_UpdateTexture(e.texture, nullptr, img.pixels().data(), img.width() * 4);
+    e.version = img.version();
+    ++uploads_;
+    return true;
+}
+
+void TextureCache::sweep() {
+    ++sweeps_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (sweeps_ - it->second.lastUsed > kKeepSweeps) {
+            SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::clear() {
+    for (auto& [id, e] : entries_) SDL_DestroyTexture(e.texture);
+    entries_.clear();
+}
+
+}  // namespace tavro

@@ -1,0 +1,47 @@
+#pragma once
+// Textures of the images drawn, keyed by Image::id(). An image is uploaded once per version; a
+// texture that was not drawn in the last kKeepSweeps sweeps is released, which is how textures of
+// images that died go away (the canvas only ever sees images by reference).
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace tavro {
+
+class Image;
+
+class TextureCache {
+public:
+    static constexpr uint64_t kKeepSweeps = 60;
+
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The image's texture, uploaded or refreshed as needed; null when SDL cannot make one.
+    SDL_Texture* texture(const Image& img);
+    // Called once a drawn frame: releases textures unused for kKeepSweeps sweeps.
+    void sweep();
+    void clear();
+    size_t size() const { return entries_.size(); }
+    uint64_t uploads() const { return uploads_; }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+        uint64_t lastUsed = 0;
+    };
+    bool upload(const Image& img, Entry& e);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<uint64_t, Entry> entries_;
+    uint64_t sweeps_ = 0;
+    uint64_t uploads_ = 0;
+};
+
+}  // namespace tavro

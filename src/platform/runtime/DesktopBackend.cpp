@@ -1,0 +1,136 @@
+#include "runtime/DesktopBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "audio/AudioMixer.h"
+#include "display/Stage.h"
+#include "render/Renderer.h"
+#include "runtime/MixerFactory.h"
+
+namespace tavro {
+
+namespace {
+
+// The stage at one point a pixel, or smaller to fit the display's usable area.
+SDL_Point initialSize() {
+    SDL_Rect usable;
+    double s = 1;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        s = std::min({1.0, usable.w / Stage::kWidth, usable.h * 0.95 / Stage::kHeight});
+    return {std::max(1, int(Stage::kWidth * s)), std::max(1, int(Stage::kHeight * s))};
+}
+
+}  // namespace
+
+DesktopBackend::DesktopBackend() {
+    // SDL keeps the screen saver off by default; the game decides (keepAwake).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The software fallback is for when GL fails, so its window surface must not need GL either.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    SDL_Point size = initialSize();
+    window_ = SDL_CreateWindow("Tavro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) {
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer_) {
+        std::string why = SDL_GetError();
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open the window: " + why);
+    }
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+}
+
+DesktopBackend::~DesktopBackend() {
+    renderer_.reset();
+    SDL_DestroyRenderer(sdlRenderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::unique_ptr<AudioMixer> DesktopBackend::makeMixer(const Clock& clock) { return makeDeviceMixer(clock); }
+
+void DesktopBackend::pollEvents(std::vector<InputEvent>& out) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) translate(e, out);
+}
+
+void DesktopBackend::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
+    using T = InputEvent::Type;
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && !buttonDown_) {
+            buttonDown_ = true;
+            out.push_back({T::Press, toStage(e.button.x, e.button.y)});
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (buttonDown_) out.push_back({T::Move, toStage(e.motion.x, e.motion.y)});
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && buttonDown_) {
+            buttonDown_ = false;
+            out.push_back({T::Release, toStage(e.button.x, e.button.y)});
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: out.push_back({T::Deactivate, {}}); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: out.push_back({T::Activate, {}}); break;
+        case SDL_WINDOWEVENT_CLOSE: out.push_back({T::Exiting, {}}); break;
+        default: break;
+        }
+        break;
+    case SDL_QUIT: out.push_back({T::Exiting, {}}); break;
+    default: break;
+    }
+}
+
+Point DesktopBackend::toStage(int windowX, int windowY) const {
+    // Window coordinates may differ from pixels on high-density screens.
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
+    Point px{windowX * double(pw) / std::max(1, ww), windowY * double(ph) / std::max(1, wh)};
+    return renderer_->stageToPixels().inverted().apply(px);
+}
+
+void DesktopBackend::keepAwake(bool on) {
+    if (on == awake_) return;
+    awake_ = on;
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+void DesktopBackend::present() { SDL_RenderPresent(sdlRenderer_); }
+
+void DesktopBackend::pace(double fps) {
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (fps <= 0) {
+        SDL_Delay(10);  // no ticks, but events and timers still need pumping
+        nextFrame_ = 0;
+        return;
+    }
+    const uint64_t period = uint64_t(freq / fps);
+    if (nextFrame_ == 0) nextFrame_ = now;
+    const uint64_t due = nextFrame_ + period;
+    if (now > due + period) {  // fell behind (a stall): go on from now rather than rush
+        nextFrame_ = now;
+        return;
+    }
+    nextFrame_ = due;
+    if (due > now) SDL_Delay(Uint32((due - now) * 1000 / freq));
+}
+
+}  // namespace tavro

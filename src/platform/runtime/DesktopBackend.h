@@ -1,0 +1,41 @@
+#pragma once
+// An SDL window: resizable, the stage scaled uniformly to show all of it and centred. The mouse
+// acts as the touch (only while a button is down), focus and minimising become deactivate and
+// activate, closing the window becomes exiting. Frames are paced at the stage's rate.
+#include <cstdint>
+#include <memory>
+
+#include "runtime/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace tavro {
+
+class DesktopBackend : public Backend {
+public:
+    DesktopBackend();  // throws std::runtime_error when no window can be made
+    ~DesktopBackend() override;
+
+    bool headless() const override { return false; }
+    std::unique_ptr<AudioMixer> makeMixer(const Clock& clock) override;
+    void pollEvents(std::vector<InputEvent>& out) override;
+    Renderer& renderer() override { return *renderer_; }
+    void present() override;
+    void pace(double fps) override;
+    void keepAwake(bool on) override;
+
+private:
+    void translate(const SDL_Event& e, std::vector<InputEvent>& out);
+    Point toStage(int windowX, int windowY) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    bool buttonDown_ = false;
+    bool awake_ = false;
+    uint64_t nextFrame_ = 0;  // performance-counter time the next frame is due
+};
+
+}  // namespace tavro

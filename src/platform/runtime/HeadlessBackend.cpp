@@ -1,0 +1,40 @@
+#include "runtime/HeadlessBackend.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "audio/AudioMixer.h"
+#include "display/Stage.h"
+#include "render/Renderer.h"
+#include "runtime/MixerFactory.h"
+
+namespace tavro {
+
+HeadlessBackend::HeadlessBackend() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(Stage::kWidth), int(Stage::kHeight), 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!sdlRenderer_) {
+        std::string why = SDL_GetError();
+        if (surface_) SDL_FreeSurface(surface_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot make the headless renderer: " + why);
+    }
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    renderer_.reset();  // its textures belong to the SDL renderer
+    SDL_DestroyRenderer(sdlRenderer_);
+    SDL_FreeSurface(surface_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<AudioMixer> HeadlessBackend::makeMixer(const Clock& clock) { return makeHeadlessMixer(clock); }
+
+}  // namespace tavro

@@ -1,0 +1,127 @@
+#include "render/Renderer.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+#include "display/Shape.h"
+#include "display/Stage.h"
+#include "render/SdlCanvas.h"
+#include "platform/render/SoftwareTarget.h"
+#include "render/TextureCache.h"
+#include "text/TextField.h"
+
+namespace tavro {
+namespace {
+
+constexpr uint32_t kClear = uint32_t(Renderer::kClearColor.r) << 16 | Renderer::kClearColor.g << 8 |
+                            Renderer::kClearColor.b;
+
+std::shared_ptr<Shape> square(double x, double y, double size, uint32_t rgb) {
+    ShapeOp op;
+    op.rect = {0, 0, size, size};
+    op.color = Color::rgb(rgb);
+    auto s = std::make_shared<Shape>(std::vector<ShapeOp>{op});
+    s->setPosition(x, y);
+    return s;
+}
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(RendererFit, StageIsScaledUniformlyAndCentred) {
+    struct Case {
+        int w, h;
+        double scale, ox, oy;
+    } cases[] = {
+        {640, 960, 1, 0, 0},     {1280, 960, 1, 320, 0}, {320, 480, 0.5, 0, 0},
+        {640, 1280, 1, 0, 160},  {1280, 1920, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Matrix m = Renderer::fitStage(c.w, c.h);
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_DOUBLE_EQ(m.a, c.scale);
+        EXPECT_DOUBLE_EQ(m.d, c.scale);
+        EXPECT_DOUBLE_EQ(m.tx, c.ox);
+        EXPECT_DOUBLE_EQ(m.ty, c.oy);
+    }
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    Stage stage;
+    void SetUp() override {
+        stage.addChild(square(0, 0, 100, 0xFF0000));
+        stage.addChild(square(-100, 0, 100, 0x00FF00));  // beyond the stage's left edge
+    }
+};
+
+TEST_F(RendererTest, WiderOutputShowsWhatLiesBeyondTheStage) {
+    SoftwareTarget target(1280, 960);
+    Renderer renderer(target.renderer);
+    renderer.draw(stage, [](Canvas& c) { c.fillRect({}, {600, 0, 40, 40}, Color::rgb(0x0000FF), 1); });
+    EXPECT_EQ(target.rgb(350, 50), 0xFF0000u);   // stage (30, 50)
+    EXPECT_EQ(target.rgb(250, 50), 0x00FF00u);   // stage (-70, 50): drawn, not clipped
+    EXPECT_EQ(target.rgb(100, 50), kClear);
+    EXPECT_EQ(target.rgb(940, 20), 0x0000FFu);   // the overlay, in stage space
+}
+
+TEST_F(RendererTest, ScreenshotIsTheStageAloneAndRepeatsExactly) {
+    SoftwareTarget target(1280, 960);
+    Renderer renderer(target.renderer);
+    auto dir = std::filesystem::temp_directory_path() / ("tavro-render-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string error;
+    ASSERT_TRUE(renderer.screenshot(stage, {}, (dir / "a.png").string(), error)) << error;
+    ASSERT_TRUE(renderer.screenshot(stage, {}, (dir / "b.png").string(), error)) << error;
+    EXPECT_EQ(readAll(dir / "a.png"), readAll(dir / "b.png"));
+
+    SDL_Surface* png = IMG_Load((dir / "a.png").string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 640);
+    EXPECT_EQ(png->h, 960);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    auto px = [&](int x, int y) { return static_cast<uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xFFFFFF; };
+    EXPECT_EQ(px(50, 50), 0xFF0000u);
+    EXPECT_EQ(px(300, 300), kClear);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(png);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(RendererTest, ScreenshotToAnUnwritablePlaceFailsWithAMessage) {
+    SoftwareTarget target(640, 960);
+    Renderer renderer(target.renderer);
+    std::string error;
+    EXPECT_FALSE(renderer.screenshot(stage, {}, "/nonexistent-dir/x.png", error));
+    EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
+}
+
+TEST_F(RendererTest, UnchangedTextIsNotUploadedAgain) {
+    SoftwareTarget target(640, 960);
+    Renderer renderer(target.renderer);
+    auto text = std::make_shared<TextField>();
+    text->setText("Hello");
+    stage.addChild(text);
+    renderer.draw(stage);
+    uint64_t first = renderer.canvas().textures().uploads();
+    EXPECT_GE(first, 1u);
+    for (int i = 0; i < 5; ++i) {
+        stage.tick();
+        renderer.draw(stage);
+    }
+    EXPECT_EQ(renderer.canvas().textures().uploads(), first);
+    text->setText("Hello again");
+    renderer.draw(stage);
+    EXPECT_EQ(renderer.canvas().textures().uploads(), first + 1);
+}
+
+}  // namespace
+}  // namespace tavro

@@ -1,0 +1,124 @@
+#include "render/SdlCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include "display/Image.h"
+#include "platform/render/SoftwareTarget.h"
+#include "render/TextureCache.h"
+
+namespace tavro {
+namespace {
+
+constexpr Color kRed{255, 0, 0, 255};
+constexpr Color kBlue{0, 0, 255, 255};
+
+class SdlCanvasTest : public ::testing::Test {
+protected:
+    SoftwareTarget target{100, 100};
+    SdlCanvas canvas{target.renderer};
+    void SetUp() override {
+        ASSERT_NE(target.renderer, nullptr);
+        target.clear();
+        canvas.begin({});
+    }
+};
+
+TEST_F(SdlCanvasTest, RectFollowsRotationAndScale) {
+    // A 20 x 10 rect scaled by 2 and turned 90 degrees clockwise about (50, 50):
+    // it covers x 30..50, y 50..90.
+    Matrix m = Matrix::translate(50, 50) * Matrix::rotate(90) * Matrix::scale(2, 2);
+    canvas.fillRect(m, {0, 0, 20, 10}, kRed, 1);
+    EXPECT_EQ(target.rgb(40, 70), 0xFF0000u);
+    EXPECT_EQ(target.rgb(40, 45), 0u);  // where the unrotated rect would start
+    EXPECT_EQ(target.rgb(60, 55), 0u);
+    EXPECT_EQ(target.rgb(40, 95), 0u);
+}
+
+TEST_F(SdlCanvasTest, AlphaBlendsOverWhatIsBelow) {
+    canvas.fillRect({}, {0, 0, 100, 100}, kBlue, 1);
+    canvas.fillRect({}, {0, 0, 50, 100}, kRed, 0.5);
+    uint32_t mixed = target.rgb(25, 50);
+    EXPECT_NEAR(double(mixed >> 16), 128, 2);
+    EXPECT_NEAR(double(mixed & 0xFF), 128, 2);
+    EXPECT_EQ(target.rgb(75, 50), 0x0000FFu);
+    canvas.fillRect({}, {0, 0, 100, 100}, kRed, 0);  // a hit area draws nothing
+    EXPECT_EQ(target.rgb(75, 50), 0x0000FFu);
+}
+
+TEST_F(SdlCanvasTest, EllipseAndRoundRectLeaveCornersClear) {
+    canvas.fillEllipse({}, {0, 0, 50, 50}, kRed, 1);
+    canvas.fillRoundRect({}, {50, 50, 50, 50}, 20, kBlue, 1);
+    EXPECT_EQ(target.rgb(25, 25), 0xFF0000u);
+    EXPECT_EQ(target.rgb(2, 2), 0u);
+    EXPECT_EQ(target.rgb(75, 75), 0x0000FFu);
+    EXPECT_EQ(target.rgb(75, 52), 0x0000FFu);  // a straight edge
+    EXPECT_EQ(target.rgb(52, 52), 0u);         // a rounded corner
+}
+
+TEST_F(SdlCanvasTest, GradientRunsFromFirstStopToLast) {
+    GradientStop stops[] = {{0, kRed}, {1, kBlue}};
+    canvas.fillGradient({}, {0, 0, 100, 100}, stops, 2, true, 1);
+    EXPECT_GT(target.rgb(50, 1) >> 16, 240u);
+    EXPECT_GT(target.rgb(50, 98) & 0xFF, 240u);
+    uint32_t mid = target.rgb(50, 50);
+    EXPECT_NEAR(double(mid >> 16), 128, 8);
+    EXPECT_NEAR(double(mid & 0xFF), 128, 8);
+}
+
+TEST_F(SdlCanvasTest, NestedClipsIntersectAndPopRestores) {
+    canvas.pushClip({0, 0, 60, 60});
+    canvas.pushClip({40, 40, 60, 60});
+    canvas.fillRect({}, {0, 0, 100, 100}, kRed, 1);
+    EXPECT_EQ(target.rgb(50, 50), 0xFF0000u);
+    EXPECT_EQ(target.rgb(30, 30), 0u);
+    EXPECT_EQ(target.rgb(70, 70), 0u);
+    canvas.popClip();
+    canvas.fillRect({}, {0, 0, 100, 100}, kBlue, 1);
+    EXPECT_EQ(target.rgb(30, 30), 0x0000FFu);
+    EXPECT_EQ(target.rgb(70, 70), 0u);
+    canvas.pushClip({80, 80, 10, 10});  // no overlap with the outer clip: nothing shows
+    canvas.fillRect({}, {0, 0, 100, 100}, kRed, 1);
+    EXPECT_EQ(target.rgb(85, 85), 0u);
+    EXPECT_EQ(target.rgb(30, 30), 0x0000FFu);
+}
+
+TEST_F(SdlCanvasTest, ClipRectsAreMappedToPixels) {
+    canvas.begin(Matrix::scale(0.5, 0.5));  // stage points at half size
+    canvas.pushClip({0, 0, 100, 100});
+    canvas.fillRect({}, {0, 0, 100, 100}, kRed, 1);
+    EXPECT_EQ(target.rgb(40, 40), 0xFF0000u);
+    EXPECT_EQ(target.rgb(60, 60), 0u);
+}
+
+TEST_F(SdlCanvasTest, ImageIsUploadedOncePerVersionAndDrawnFromItsSourceRect) {
+    Image img(2, 1);
+    img.pixels() = {0xFFFF0000u, 0xFF0000FFu};
+    canvas.drawImage({}, img, {1, 0, 1, 1}, {0, 0, 100, 100}, 1);  // the blue half only
+    canvas.drawImage({}, img, {1, 0, 1, 1}, {0, 0, 100, 100}, 1);
+    EXPECT_EQ(target.rgb(50, 50), 0x0000FFu);
+    EXPECT_EQ(canvas.textures().uploads(), 1u);
+
+    img.pixels()[1] = 0xFF00FF00u;
+    img.touch();
+    canvas.drawImage({}, img, {1, 0, 1, 1}, {0, 0, 100, 100}, 1);
+    EXPECT_EQ(target.rgb(50, 50), 0x00FF00u);
+    EXPECT_EQ(canvas.textures().uploads(), 2u);
+}
+
+TEST_F(SdlCanvasTest, TexturesOfImagesNoLongerDrawnAreReleased) {
+    auto kept = std::make_shared<Image>(4, 4);
+    auto dropped = std::make_shared<Image>(4, 4);
+    canvas.drawImage({}, *kept, {0, 0, 4, 4}, {0, 0, 4, 4}, 1);
+    canvas.drawImage({}, *dropped, {0, 0, 4, 4}, {0, 0, 4, 4}, 1);
+    dropped.reset();
+    for (uint64_t i = 0; i <= TextureCache::kKeepSweeps; ++i) {
+        canvas.begin({});
+        canvas.drawImage({}, *kept, {0, 0, 4, 4}, {0, 0, 4, 4}, 1);
+        canvas.end();
+    }
+    EXPECT_EQ(canvas.textures().size(), 1u);
+    EXPECT_EQ(canvas.textures().uploads(), 2u);  // the kept one was never uploaded again
+}
+
+}  // namespace
+}  // namespace tavro
