@@ -20,17 +20,7 @@ namespace {
 // allocate without bound.
 constexpr int kMaxBitmapSide = 4096;
 
-std::string escapePointer(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
-    }
-    return out;
-}
-
-std::string pointer(const std::string& at, const std::string& key) { return at + "/" + escapePointer(key); }
+std::string pointer(const std::string& at, const std::string& key) { return at + "/" + StrictJson::escapePointer(key); }
 std::string pointer(const std::string& at, size_t index) { return at + "/" + std::to_string(index); }
 
 const char* typeName(const json& v) {

@@ -10,16 +10,6 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string escapePointer(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
-    }
-    return out;
-}
-
 // Builds the tree from the parser's events; an insert that finds its key taken stops the parse.
 class TreeBuilder {
 public:
@@ -79,7 +69,7 @@ private:
     bool open(json container) {
         std::string name = stack_.empty() ? "" : stack_.back()->is_array()
                                                      ? std::to_string(stack_.back()->size())
-                                                     : escapePointer(key_);
+                                                     : StrictJson::escapePointer(key_);
         json* placed = insert(std::move(container));
         if (!placed) return false;
         stack_.push_back(placed);
@@ -108,6 +98,16 @@ std::optional<DuplicateKey> StrictJson::parse(const std::string& text, json& out
     if (!builder.duplicate().empty()) return DuplicateKey{builder.duplicate(), builder.duplicatePlace()};
     if (!complete) throw json::other_error::create(501, "the parse stopped early", nullptr);
     return std::nullopt;
+}
+
+std::string StrictJson::escapePointer(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~') out += "~0";
+        else if (c == '/') out += "~1";
+        else out += c;
+    }
+    return out;
 }
 
 }  // namespace tavro

@@ -18,6 +18,8 @@ public:
     // Parses text into out. Returns the first key written twice, which stops the parse; throws
     // nlohmann::json::exception when the text is not JSON.
     static std::optional<DuplicateKey> parse(const std::string& text, nlohmann::json& out);
+    // A key as one step of a JSON pointer ('~' and '/' escaped).
+    static std::string escapePointer(const std::string& key);
 };
 
 }  // namespace tavro

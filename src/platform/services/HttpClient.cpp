@@ -78,6 +78,7 @@ struct HttpClient::Impl {
     void drain();
     HttpResponse responseOf(CURLcode rc, Transfer& t);
     void release(Transfer& t);
+    void failSoon(HttpRequestId id, Transfer& t, HttpResponse::Error error, const char* message);
 };
 
 CURL* HttpClient::Impl::makeEasy(Transfer& t, int timeoutMs) {
@@ -122,6 +123,15 @@ void HttpClient::Impl::release(Transfer& t) {
     t.easy = nullptr;
 }
 
+// A request that never reached curl still answers at the next poll, never inside get().
+void HttpClient::Impl::failSoon(HttpRequestId id, Transfer& t, HttpResponse::Error error, const char* message) {
+    HttpResponse r;
+    r.url = r.finalUrl = t.url;
+    r.error = error;
+    r.message = message;
+    finished.push_back({id, std::move(t.done), std::move(r)});
+}
+
 // Moves every transfer curl has finished to the delivery queue.
 void HttpClient::Impl::drain() {
     int left = 0;
@@ -157,21 +167,13 @@ HttpRequestId HttpClient::get(const std::string& url, int timeoutMs, Done done) 
     t->url = url;
     t->done = std::move(done);
     if (!Url::isWeb(url)) {
-        HttpResponse r;
-        r.url = r.finalUrl = url;
-        r.error = HttpResponse::Error::Refused;
-        r.message = "only http and https addresses are fetched";
-        impl_->finished.push_back({id, std::move(t->done), std::move(r)});
+        impl_->failSoon(id, *t, HttpResponse::Error::Refused, "only http and https addresses are fetched");
         return id;
     }
     t->easy = impl_->makeEasy(*t, timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs);
     if (!t->easy || curl_multi_add_handle(impl_->multi, t->easy) != CURLM_OK) {
         if (t->easy) curl_easy_cleanup(t->easy);
-        HttpResponse r;
-        r.url = r.finalUrl = url;
-        r.error = HttpResponse::Error::Io;
-        r.message = "cannot start the request";
-        impl_->finished.push_back({id, std::move(t->done), std::move(r)});
+        impl_->failSoon(id, *t, HttpResponse::Error::Io, "cannot start the request");
         return id;
     }
     impl_->running[id] = std::move(t);
