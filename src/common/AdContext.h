@@ -1,0 +1,73 @@
+#pragma once
+// What the advertising objects see of the application context `Main`: its configuration, the
+// ad objects it owns, and the glue it runs when they report. `Main` derives from it; the ad
+// objects hold it as their context, so they can be tested against a small stand-in.
+#include <memory>
+#include <string>
+
+#include "display/TouchEvent.h"
+
+namespace tavro {
+
+class AD_NG;
+class Ad;
+class InterAdMC;
+class Zengamen;
+class Appjisha;
+class MyMovie;
+class Runtime;
+class Record;
+
+class AdContext {
+public:
+    virtual ~AdContext();
+
+    // The platform the game runs on: stage, library, timers, clocks, HTTP, web views, browser.
+    virtual Runtime& runtime() = 0;
+    // The main record of the save store ("tavro").
+    virtual Record& mainRecord() = 0;
+
+    // Configuration. Hosts come from the settings, with their scheme; empty when none is set.
+    std::string domain;
+    int appID = 85;
+    std::string vNo = "1.0.0";
+    static inline const std::string appName = "tavro";
+    std::string push_app_id = "qx-tavro";
+    std::string push_client_id = "1";
+    std::string push_domain;
+    static constexpr int FRAME_RATE = 28;
+
+    // The visible area in stage points (Main computes them from the screen).
+    int displayWidth = 640;
+    int displayHeight = 960;
+    static inline int stdX = 0;
+    static inline int stdY = 0;
+
+    // 1 from deactivation to the next activation.
+    int chudanFlg = 0;
+
+    // The ad objects, built by Main in this order and never rebuilt.
+    std::unique_ptr<AD_NG> adNG;
+    std::unique_ptr<Ad> ad_icon_w1, ad_fotter, ad_450_375, ad_300_250, ad_feed1, ad_feed2;
+    std::shared_ptr<InterAdMC> interAdMC;
+    std::shared_ptr<Zengamen> ad_zengamen;
+    std::shared_ptr<Appjisha> ad_appJisha;
+    std::unique_ptr<MyMovie> myMovie;
+
+    // The glue the ad objects call.
+    virtual void _ad_disp_ok(Ad& target) = 0;
+    virtual void _ad_disp_ng(Ad& target) = 0;
+    virtual void ad_chudan_all() = 0;
+    virtual void ad_active_all() = 0;
+    virtual void call_zengamen_ok() = 0;
+    virtual void call_zengamen_ng() = 0;
+    virtual void call_zengamen_stop(int flg) = 0;
+    virtual void call_appJisha_start() = 0;
+    virtual void call_appJisha_stop(int flg) = 0;
+    virtual void call_back_stopInterAd(int modeNo) = 0;
+    virtual bool sinsaCheck() = 0;
+    // The tap test: a release within 30 points and 500 ms of the last press anywhere.
+    virtual bool isTap(const TouchEvent& e) = 0;
+};
+
+}  // namespace tavro
