@@ -1,0 +1,78 @@
+#include "shell/PopUp.h"
+
+#include "shell/GameConstants.h"
+
+namespace tavro {
+
+PopUp::PopUp(ClipInit init, Main* main, Clip* scene, double openSec, double closeSec, int fadeType,
+             int posX, int posY)
+    : Clip(std::move(init)), main(main), scene(scene), posX(posX), posY(posY), fadeType(fadeType),
+      openSec(openSec), closeSec(closeSec) {
+    setVisible(false);
+    setX(PARK_X);
+}
+
+void PopUp::_init() {}
+
+void PopUp::_remove() {}
+
+void PopUp::_open() {
+    setPosition(posX, posY);
+    stat = STAT_OPENING;
+    setVisible(true);
+    setAlpha(1);
+    fadeCnt = 0;
+    if (fadesIn()) setAlpha(0);
+}
+
+void PopUp::call_opened() {
+    stat = STAT_OPENED;
+    setAlpha(1);
+}
+
+void PopUp::_close() {
+    stat = STAT_CLOSING;
+    setAlpha(1);
+}
+
+void PopUp::call_closed() {
+    setX(PARK_X);
+    stat = STAT_CLOSED;
+    setAlpha(1);
+    setVisible(false);
+    if (fadesOut()) setAlpha(0);
+}
+
+void PopUp::play_loop() {
+    if (stat == STAT_OPENING) tickOpening();
+    // Not an else: a popup that its call_opened closed at once counts its first closing tick now.
+    if (stat == STAT_CLOSING) tickClosing();
+}
+
+bool PopUp::_isActive() const { return stat == STAT_OPENING || stat == STAT_OPENED; }
+
+// A phase of s seconds ends on the first tick at which the count reaches s x FRAME_RATE, a real
+// number, so it lasts max(1, ceil(s x FRAME_RATE)) ticks.
+void PopUp::tickOpening() {
+    ++fadeCnt;
+    const double frames = openSec * FRAME_RATE;
+    if (fadeCnt < frames) {
+        if (fadesIn()) setAlpha(fadeCnt / frames);
+        return;
+    }
+    fadeCnt = 0;
+    call_opened();
+}
+
+void PopUp::tickClosing() {
+    ++fadeCnt;
+    const double frames = closeSec * FRAME_RATE;
+    if (fadeCnt < frames) {
+        if (fadesOut()) setAlpha(1 - fadeCnt / frames);
+        return;
+    }
+    fadeCnt = 0;
+    call_closed();
+}
+
+}  // namespace tavro
