@@ -8,13 +8,21 @@
 #include <string>
 #include <vector>
 
+#include <random>
+
+#include "engine/Section.h"
 #include "runtime/LaunchOptions.h"
 #include "runtime/Runtime.h"
 #include "runtime/ScriptDriver.h"
+#include "shell/Main.h"
+#include "shell/ShellState.h"
+#include "time/Random.h"
 
 namespace {
 
 using namespace tavro;
+
+constexpr uint64_t kHeadlessSeed = 20260101;
 
 // Start-up timing for the benchmark: TAVRO_REPORT_FIRST_FRAME=1 prints when the first frame was shown.
 void reportFirstFrame(const Runtime& runtime, std::chrono::steady_clock::time_point launched) {
@@ -49,10 +57,19 @@ int run(const LaunchOptions& o, std::chrono::steady_clock::time_point launched) 
             return kExitBadScript;
         }
     }
+    // The story chapters register their section classes here as they are written.
+    SectionClasses sections;
     Runtime::Config config;
     config.headless = o.headless;
     config.dataDir = o.dataDir;
     std::optional<Runtime> runtime;
+    std::unique_ptr<Main> game;  // after the runtime, so it goes first
+    config.onStart = [&](Runtime& rt) {
+        // Headless runs repeat exactly; the desktop gets a fresh sequence each launch.
+        Random::seed(rt.headless() ? kHeadlessSeed : std::random_device{}());
+        game = std::make_unique<Main>(rt, sections);
+    };
+    config.state = [&] { return game ? ShellState::of(*game) : nlohmann::json::object(); };
     try {
         runtime.emplace(std::move(config));
         runtime->start();

@@ -17,6 +17,7 @@ class Appjisha;
 class MyMovie;
 class Runtime;
 class Record;
+class Container;
 
 class AdContext {
 public:
@@ -26,6 +27,8 @@ public:
     virtual Runtime& runtime() = 0;
     // The main record of the save store ("tavro").
     virtual Record& mainRecord() = 0;
+    // Main's own display list: the interstitial, the full-screen ad and the wall are its children.
+    virtual Container& mainClip() = 0;
 
     // Configuration. Hosts come from the settings, with their scheme; empty when none is set.
     std::string domain;
@@ -36,6 +39,9 @@ public:
     std::string push_client_id = "1";
     std::string push_domain;
     static constexpr int FRAME_RATE = 28;
+    // The ad network's host fragment that comes with the ad server's configuration: a tap in
+    // the full-screen ad or the wall whose target holds it stays inside the view. Empty: none.
+    std::string adNetworkHost;
 
     // The visible area in stage points (Main computes them from the screen).
     int displayWidth = 640;

@@ -180,8 +180,11 @@ TEST_F(AppTest, DesktopWindowUnderAVirtualDisplayShowsTheStage) {
     // The window libraries leak a little on their own; the headless runs check ours.
     std::string lsan = "LSAN_OPTIONS=suppressions=" + quote(std::string(TAVRO_SOURCE_DIR) + "/tests/app/lsan-system.supp") +
                        ":fast_unwind_on_malloc=0";
+    // SDL's own software renderer: the software GL driver of a display with no GPU deadlocks under
+    // the sanitizer's slow unwinder, which the suppressions above need.
     Outcome o = runTavro("--data-dir " + at("data") + " --frames 10 --screenshot " + at("desktop.png"),
-                         "xvfb-run -a -s '-screen 0 1280x1024x24' env -u SDL_VIDEODRIVER " + lsan);
+                         "xvfb-run -a -s '-screen 0 1280x1024x24' env -u SDL_VIDEODRIVER SDL_RENDER_DRIVER=software " +
+                             lsan);
     ASSERT_EQ(o.status, 0) << o.output;
     EXPECT_EQ(pngSize(readAll(dir / "desktop.png")), std::make_pair(640, 960));
     ASSERT_EQ(runTavro(headless() + " --frames 10 --screenshot " + at("headless.png")).status, 0);

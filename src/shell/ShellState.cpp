@@ -1,0 +1,71 @@
+#include "shell/ShellState.h"
+
+#include "shell/BgmMaster.h"
+#include "shell/FlagManager.h"
+#include "shell/ItemManager.h"
+#include "shell/Main.h"
+#include "shell/Scene.h"
+
+namespace tavro {
+
+using nlohmann::json;
+
+namespace {
+
+json filledPositions(const std::vector<int>& sequence) {
+    json out = json::array();
+    for (int sec : sequence)
+        if (sec != -1) out.push_back(sec);
+    return out;
+}
+
+json visitedSections(const std::vector<int>& flags) {
+    json out = json::array();
+    for (size_t n = 0; n < flags.size(); ++n)
+        if (flags[n] == 1) out.push_back(n);
+    return out;
+}
+
+json storyFlags(const FlagManager& flags) {
+    json out = json::object();
+    for (size_t i = 0; i < flags.dicKeyArray.size() && i < flags.dicStatArray.size(); ++i)
+        out[flags.dicKeyArray[i]] = flags.dicStatArray[i];
+    return out;
+}
+
+json heldItems(const ItemManager& items) {
+    json out = json::array();
+    for (int n : items.itemArray)
+        if (n != ItemManager::ITEM_NONE) out.push_back(n);
+    return out;
+}
+
+}  // namespace
+
+json ShellState::of(const Main& m) {
+    json s = json::object();
+    const std::string scene = m.sceneName();
+    s["scene"] = scene.empty() ? json(nullptr) : json(scene);
+    s["chapterNo"] = m.chapterNo;
+    s["sectionNo"] = m.sectionNo;
+    s["pageNo"] = nullptr;  // no page is shown before the story engine plays one
+    s["sequenceNo"] = m.sequenceNo;
+    s["sequence"] = filledPositions(m.sequenceArray);
+    s["gaugePoint"] = m.gaugePoint;
+    s["gaugeAddPoint"] = m.gaugeAddPoint;
+    s["gaugeModeStat"] = m.gaugeModeStat;
+    s["smaphoModeStat"] = m.smaphoModeStat;
+    s["flags"] = storyFlags(*m.flagManager);
+    s["items"] = heldItems(*m.itemManager);
+    s["endClearFlg"] = m.endClearFlg;
+    s["badEndClearFlg"] = m.badEndClearFlg;
+    s["stillClearFlg"] = m.stillClearFlg;
+    s["visited"] = visitedSections(m.secInFlgArray);
+    s["textSpeed"] = m.textSpeed;
+    s["openPopups"] = m.nowScene ? json(m.nowScene->openPopups()) : json::array();
+    s["music"] = m.bgmMaster->mainSoundFlg;
+    s["sounds"] = m.soundsStarted();
+    return s;
+}
+
+}  // namespace tavro

@@ -1,0 +1,1 @@
+list(APPEND SHELL_SOURCES Main.cpp LoadingMC.cpp EffectLog.cpp ShellState.cpp)

@@ -1,0 +1,100 @@
+// The install report and the promotion-movie address.
+#include "AdsFixture.h"
+
+#include "ads/MyDB.h"
+#include "ads/MyMovie.h"
+#include "services/DeviceInfo.h"
+
+namespace tavro::test {
+namespace {
+
+const std::string kInstall = "/install/tavro_install.php?ram=4150&os=2";
+const std::string kMovie = "/api_v1/get_movie_urlstall.php?ram=4150&app_id=85";
+
+class ReportTest : public AdsFixture {
+protected:
+    bool done() {
+        return net([&] { return rt->services().http().pending() == 0; });
+    }
+    // What Main does at a title start.
+    void titleStart() {
+        Record& so = main->mainRecord();
+        if (!so.get("install").is_number() || so.get("install") == 0)
+            MyDB::_install(rt->services().http(), main->domain, AdContext::appName, so,
+                           MyDB::osCode(rt->services().device()));
+    }
+};
+
+TEST_F(ReportTest, TheInstallIsReportedAtEveryTitleStartUntilA2xxAnswer) {
+    ASSERT_EQ(MyDB::osCode(rt->services().device()), 2);  // a desktop system is not iOS
+    Record& so = main->mainRecord();
+    for (int status : {500, 404}) {
+        answer(kInstall, status, "");
+        titleStart();
+        EXPECT_EQ(requests().back(), at(kInstall));
+        ASSERT_TRUE(done());
+        EXPECT_FALSE(so.has("install")) << status;
+    }
+    server.reset();  // no network at all
+    titleStart();
+    ASSERT_TRUE(done());
+    EXPECT_FALSE(so.has("install"));
+
+    server = std::make_unique<TestHttpServer>();
+    main->domain = "http://127.0.0.1:" + std::to_string(server->port());
+    answer(kInstall, 200, "");
+    titleStart();
+    ASSERT_TRUE(done());
+    EXPECT_EQ(so.get("install"), 1);
+    const size_t sent = requests().size();
+    titleStart();
+    EXPECT_EQ(requests().size(), sent);
+    RecordStore other(rt->dataDir());
+    EXPECT_EQ(other.open("tavro").get("install"), 1);
+}
+
+TEST_F(ReportTest, OsCodeByTheMakerString) {
+    setenv("TAVRO_MANUFACTURER", "Apple iOS", 1);
+    DeviceInfo phone;
+    unsetenv("TAVRO_MANUFACTURER");
+    EXPECT_EQ(MyDB::osCode(phone), 1);
+    EXPECT_EQ(MyDB::osCode(DeviceInfo()), 2);
+}
+
+TEST_F(ReportTest, MovieAddressIsTheWholeBodyOfA2xxAnswer) {
+    struct Case {
+        const char* what;
+        int status;
+        std::string body;
+        std::string before, after;
+    } cases[] = {
+        {"with its line break", 200, "http://movie.example/v/1\n", "", "http://movie.example/v/1\n"},
+        {"empty", 200, "", "", ""},
+        {"an error page", 404, "<html>Not Found</html>", "http://kept/", "http://kept/"},
+        {"a server error", 500, "oops", "http://kept/", "http://kept/"},
+        {"not text", 200, std::string("\xFF\xFE\x00", 3), "", ""},
+    };
+    for (const Case& c : cases) {
+        MyMovie movie(rt->services().http());
+        movie.movie_url = c.before;
+        answer(kMovie, c.status, c.body);
+        movie._get_movie_url(main->domain, 85);
+        EXPECT_EQ(requests().back(), at(kMovie));
+        ASSERT_TRUE(net([&] { return !movie.fetching(); })) << c.what;
+        EXPECT_EQ(movie.movie_url, c.after) << c.what;
+    }
+}
+
+TEST_F(ReportTest, ASecondMovieRequestRestartsTheLoader) {
+    silent(kMovie);
+    MyMovie movie(rt->services().http());
+    movie._get_movie_url(main->domain, 85);
+    answer(kMovie, 200, "http://movie.example/2");
+    movie._get_movie_url(main->domain, 85);
+    ASSERT_TRUE(net([&] { return !movie.fetching(); }));
+    EXPECT_EQ(movie.movie_url, "http://movie.example/2");
+    EXPECT_EQ(rt->services().http().pending(), 0u);
+}
+
+}  // namespace
+}  // namespace tavro::test
