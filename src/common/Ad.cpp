@@ -195,8 +195,6 @@ void Ad::onTick() {
 
 void Ad::onLocationChanging(LocationChanging& e) {
     const std::string& T = e.url;
-    const std::string C = webView_.location();
-    const std::string C2 = AdPage::cutCacheBuster(C, true);
     if (!oya_.adNG) return;
     const std::vector<std::string> list = oya_.adNG->get_ng_list();
     if (list.empty()) return;
@@ -204,7 +202,7 @@ void Ad::onLocationChanging(LocationChanging& e) {
         const std::string n = MyUtil::trim(entry);
         if (!n.empty() && T.find(n) != std::string::npos) return;
     }
-    if (C2 == adUrl_ && T != C && T != C2 && compFlg_ == 1 && C == adUrl_ram_) {
+    if (compFlg_ == 1 && AdPage::isClickOut(T, webView_.location(), adUrl_, adUrl_ram_, true)) {
         e.cancel();
         if (!AdPage::mayOpenOutside(T)) return;  // not a web address: dropped, not opened
         dispatchEvent(CLICK);

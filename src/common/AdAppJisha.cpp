@@ -82,14 +82,11 @@ void AdAppJisha::onError() {
 }
 
 void AdAppJisha::onLocationChanging(LocationChanging& e) {
-    const std::string& T = e.url;
-    const std::string C = webView_.location();
-    const std::string C2 = AdPage::cutCacheBuster(C, false);
     const std::string& fragment = oya_.adNetworkHost;
-    if (!fragment.empty() && T.find(fragment) != std::string::npos) return;
-    if (C2 == adUrl_ && C == adUrl_ram_ && T != C && T != C2 && compFlg_ == 1) {
+    if (!fragment.empty() && e.url.find(fragment) != std::string::npos) return;
+    if (compFlg_ == 1 && AdPage::isClickOut(e.url, webView_.location(), adUrl_, adUrl_ram_, false)) {
         e.cancel();  // the wall stays up; a target that is not a web address is dropped
-        AdPage::openOutside(oya_.runtime().services().browser(), T);
+        AdPage::openOutside(oya_.runtime().services().browser(), e.url);
     }
 }
 

@@ -37,6 +37,12 @@ bool AdPage::mayOpenOutside(const std::string& target) {
     return Url::isWeb(target) && Browser::acceptable(target);
 }
 
+bool AdPage::isClickOut(const std::string& target, const std::string& location, const std::string& adUrl,
+                        const std::string& adUrlRam, bool fromSecond) {
+    const std::string bare = cutCacheBuster(location, fromSecond);
+    return bare == adUrl && location == adUrlRam && target != location && target != bare;
+}
+
 bool AdPage::openOutside(Browser& browser, const std::string& target) {
     if (!mayOpenOutside(target)) return false;
     return MyUtil::webOpen(browser, target);

@@ -24,6 +24,10 @@ public:
     // Hands a tapped target to the browser, only as an absolute http/https address; other
     // schemes (javascript:, file:, intents...) come from outside content and are dropped.
     static bool mayOpenOutside(const std::string& target);
+    // A navigation to target, from the page the view loaded (adUrl, fetched as adUrlRam and now
+    // at location), is a tap on the ad that leaves for the browser.
+    static bool isClickOut(const std::string& target, const std::string& location, const std::string& adUrl,
+                           const std::string& adUrlRam, bool fromSecond);
     static bool openOutside(Browser& browser, const std::string& target);
     // An answer body that reads as text: well-formed UTF-8 without NUL bytes.
     static bool isText(const std::string& body);
