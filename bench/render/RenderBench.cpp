@@ -1,4 +1,4 @@
-// Drawing, the empty headless loop and the executable's start-up.
+// Drawing, frames in which nothing changed, the empty headless loop and the executable's start-up.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -76,6 +76,54 @@ void BM_TickAndDraw300Objects(benchmark::State& state) {
     SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_TickAndDraw300Objects)->Unit(benchmark::kMicrosecond);
+
+// The same stage at rest: each frame ticks and finds nothing to draw.
+void BM_UnchangedFrame300Objects(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        Renderer renderer(sdl);
+        Stage stage;
+        fill(stage);
+        stage.tick();
+        renderer.drawIfChanged(stage, {}, 0);
+        size_t before = g_allocations;
+        uint64_t drawn = renderer.framesDrawn();
+        for (auto _ : state) {
+            stage.tick();
+            renderer.drawIfChanged(stage, {}, 0);
+        }
+        state.counters["allocs/frame"] = double(g_allocations - before) / double(state.iterations());
+        state.counters["drawn"] = double(renderer.framesDrawn() - drawn);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_UnchangedFrame300Objects)->Unit(benchmark::kMicrosecond);
+
+// A whole runtime frame on the headless backend (input, clock, timers, audio, services, tick)
+// over the 300-object stage, plus the draw it skips.
+void BM_UnchangedHeadlessFrame300Objects(benchmark::State& state) {
+    Runtime::Config config;
+    config.headless = true;
+    config.assetDir = TAVRO_ASSET_DIR;
+    config.dataDir = std::filesystem::temp_directory_path() / "tavro-bench-data";
+    Runtime rt(std::move(config));
+    rt.start();
+    fill(rt.stage());
+    rt.step();
+    Renderer& renderer = rt.backend().renderer();
+    renderer.drawIfChanged(rt.stage(), {}, 0);
+    size_t before = g_allocations;
+    uint64_t drawn = renderer.framesDrawn();
+    for (auto _ : state) {
+        rt.step();
+        renderer.drawIfChanged(rt.stage(), {}, 0);
+    }
+    state.counters["allocs/frame"] = double(g_allocations - before) / double(state.iterations());
+    state.counters["drawn"] = double(renderer.framesDrawn() - drawn);
+}
+BENCHMARK(BM_UnchangedHeadlessFrame300Objects)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyHeadlessFrame(benchmark::State& state) {
     Runtime::Config config;

@@ -29,6 +29,7 @@ Bitmap::Bitmap(ImagePtr image) : image_(std::move(image)) {
 void Bitmap::setNineSlice(const Rect& centre) {
     double w = imageWidth(image_), h = imageHeight(image_);
     Rect c = centre.intersected({0, 0, w, h});
+    markChanged();
     if (c.empty()) {
         grid_.reset();
         return;
@@ -43,12 +44,18 @@ double Bitmap::height() const { return DisplayObject::height(); }
 
 void Bitmap::setWidth(double w) {
     if (!grid_) return DisplayObject::setWidth(w);
-    drawW_ = std::max(w, imageWidth(image_) - grid_->width);
+    const double drawn = std::max(w, imageWidth(image_) - grid_->width);
+    if (drawn == drawW_) return;
+    drawW_ = drawn;
+    markChanged();
 }
 
 void Bitmap::setHeight(double h) {
     if (!grid_) return DisplayObject::setHeight(h);
-    drawH_ = std::max(h, imageHeight(image_) - grid_->height);
+    const double drawn = std::max(h, imageHeight(image_) - grid_->height);
+    if (drawn == drawH_) return;
+    drawH_ = drawn;
+    markChanged();
 }
 
 Rect Bitmap::localBounds() const {

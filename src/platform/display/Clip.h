@@ -15,7 +15,10 @@
 //    a child that spans the frames left and entered stays the same object; one that code
 //    removed stays away until the playhead leaves its frames and comes back;
 //  - a go-to before finishBuild places the children but runs no script: finishBuild runs the
-//    script of the frame the clip is then on.
+//    script of the frame the clip is then on;
+//  - the frame number itself is not drawn: moving to another frame changes the picture (and the
+//    stage's revision) through the children it places or removes and the key-frame properties
+//    that take new values, so a clip playing frames that look alike costs no redraw.
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +40,7 @@ public:
     Clip();  // an empty clip of one frame
     explicit Clip(ClipInit init);
     const char* kind() const override { return "Clip"; }
+    Clip* asClip() override { return this; }
 
     int currentFrame() const { return currentFrame_; }
     int totalFrames() const { return def_->totalFrames; }

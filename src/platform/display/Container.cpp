@@ -37,6 +37,7 @@ void Container::insertAt(DisplayObjectPtr child, size_t index) {
     child->parent_ = this;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + long(index), std::move(child));
+    markChanged();
 }
 
 // A removed child no longer belongs to the timeline that placed it.
@@ -47,6 +48,7 @@ DisplayObjectPtr Container::removeChild(DisplayObject* child) {
     children_.erase(children_.begin() + i);
     out->parent_ = nullptr;
     out->setTimelineSlot(-1);
+    markChanged();
     return out;
 }
 
@@ -58,6 +60,7 @@ void Container::removeAllChildren() {
         c->parent_ = nullptr;
         c->setTimelineSlot(-1);
     }
+    if (!gone.empty()) markChanged();
 }
 
 void Container::moveToTop(DisplayObject* child) {
@@ -69,8 +72,10 @@ void Container::setChildIndex(DisplayObject* child, size_t index) {
     if (from < 0) return;
     size_t to = std::min(index, children_.size() - 1);
     auto first = children_.begin();
+    if (size_t(from) == to) return;
     if (size_t(from) < to) std::rotate(first + from, first + from + 1, first + long(to) + 1);
-    else if (size_t(from) > to) std::rotate(first + long(to), first + from, first + from + 1);
+    else std::rotate(first + long(to), first + from, first + from + 1);
+    markChanged();
 }
 
 long Container::childIndex(const DisplayObject* child) const {

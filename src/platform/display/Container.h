@@ -13,6 +13,7 @@ public:
     ~Container() override;  // children that live on are left without a parent
     const char* kind() const override { return "Container"; }
     bool interactive() const override { return true; }
+    const Container* asContainer() const override { return this; }
 
     // Adds on top (a child that already has a parent is moved here first; one already here only
     // changes place). Adding null, this container or one of its ancestors does nothing and

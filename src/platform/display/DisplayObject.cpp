@@ -7,39 +7,72 @@
 
 namespace tavro {
 
+namespace {
+void dropOne(std::vector<DisplayObject*>& users, const DisplayObject* user) {
+    auto it = std::find(users.begin(), users.end(), user);
+    if (it != users.end()) users.erase(it);
+}
+}  // namespace
+
 DisplayObject::~DisplayObject() {
-    if (mask_) --mask_->maskUses_;
+    if (!mask_) return;
+    dropOne(mask_->maskUsers_, this);
+    mask_->markChanged();  // it may be drawn again
+}
+
+// Setting the value already there (a tween at rest, a counter set every tick) changes nothing.
+template <class T>
+void DisplayObject::assign(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    markChanged();
+}
+
+void DisplayObject::markChanged() {
+    for (DisplayObject* o = this;; o = o->parent_) {
+        for (DisplayObject* user : o->maskUsers_) user->markRootChanged();
+        if (!o->parent_) return o->treeChanged();
+    }
+}
+
+// Only the user's own tree: a mask's users are not followed further, so no mask loop can recurse.
+void DisplayObject::markRootChanged() {
+    DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    o->treeChanged();
 }
 
 void DisplayObject::setX(double v) {
-    x_ = v;
+    assign(x_, v);
     if (placedByTimeline()) codeMovedTransform_ = true;
 }
 
 void DisplayObject::setY(double v) {
-    y_ = v;
+    assign(y_, v);
     if (placedByTimeline()) codeMovedTransform_ = true;
 }
 
 void DisplayObject::setScaleX(double v) {
-    scaleX_ = v;
+    assign(scaleX_, v);
     if (placedByTimeline()) codeMovedTransform_ = true;
 }
 
 void DisplayObject::setScaleY(double v) {
-    scaleY_ = v;
+    assign(scaleY_, v);
     if (placedByTimeline()) codeMovedTransform_ = true;
 }
 
 void DisplayObject::setRotation(double v) {
-    rotation_ = v;
+    assign(rotation_, v);
     if (placedByTimeline()) codeMovedTransform_ = true;
 }
 
 void DisplayObject::setAlpha(double v) {
-    alpha_ = std::clamp(v, 0.0, 1.0);
+    assign(alpha_, std::clamp(v, 0.0, 1.0));
     if (placedByTimeline()) codeMovedAlpha_ = true;
 }
+
+void DisplayObject::setVisible(bool v) { assign(visible_, v); }
 
 double DisplayObject::width() const { return localMatrix().applyBounds(localBounds()).width; }
 double DisplayObject::height() const { return localMatrix().applyBounds(localBounds()).height; }
@@ -57,7 +90,7 @@ void DisplayObject::setHeight(double h) {
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
     while (o->parent_) o = o->parent_;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+    return const_cast<DisplayObject*>(o)->asStage();
 }
 
 Matrix DisplayObject::localMatrix() const {
@@ -74,9 +107,15 @@ Matrix DisplayObject::stageMatrix() const {
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (m.get() == this) return;  // an object cannot hide itself behind itself
-    if (m) ++m->maskUses_;
-    if (mask_) --mask_->maskUses_;
+    if (m == mask_) return;
+    std::shared_ptr<DisplayObject> old = std::move(mask_);
+    if (old) dropOne(old->maskUsers_, this);
+    if (m) m->maskUsers_.push_back(this);
     mask_ = std::move(m);
+    markChanged();
+    // A mask is not drawn: the old one may show again, the new one no longer does.
+    if (old) old->markChanged();
+    if (mask_) mask_->markChanged();
 }
 
 bool DisplayObject::maskAllows(Point stagePoint) const {
@@ -143,15 +182,16 @@ std::string DisplayObject::path() const {
     return out;
 }
 
+// A key frame that holds still (the same values frame after frame) changes nothing.
 void DisplayObject::applyKeyProps(const KeyProps& p) {
     if (!codeMovedTransform_) {
-        if (p.x) x_ = *p.x;
-        if (p.y) y_ = *p.y;
-        if (p.scaleX) scaleX_ = *p.scaleX;
-        if (p.scaleY) scaleY_ = *p.scaleY;
-        if (p.rotation) rotation_ = *p.rotation;
+        if (p.x) assign(x_, *p.x);
+        if (p.y) assign(y_, *p.y);
+        if (p.scaleX) assign(scaleX_, *p.scaleX);
+        if (p.scaleY) assign(scaleY_, *p.scaleY);
+        if (p.rotation) assign(rotation_, *p.rotation);
     }
-    if (!codeMovedAlpha_ && p.alpha) alpha_ = std::clamp(*p.alpha, 0.0, 1.0);
+    if (!codeMovedAlpha_ && p.alpha) assign(alpha_, std::clamp(*p.alpha, 0.0, 1.0));
 }
 
 }  // namespace tavro

@@ -5,6 +5,12 @@
 // Objects placed by a clip's timeline take their position, scale, rotation and alpha from the
 // timeline's key frames until code sets one of them; from then on the timeline leaves that group
 // alone (transform or alpha), as the editor's clips behave.
+//
+// Change tracking: whatever can alter the drawn picture (a property that takes a new value, a
+// child added, removed or reordered, a mask, new text, shape or nine-slice size) bumps the
+// revision of the stage the object is on, so the renderer can skip frames where nothing changed.
+// Changes off the stage bump nothing: putting the object on the stage is itself a change. A mask
+// that is off the stage still bumps the stages of the objects it masks.
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +22,7 @@
 
 namespace tavro {
 
+class Clip;
 class Container;
 class Stage;
 
@@ -48,7 +55,7 @@ public:
     void setScaleY(double v);
     void setRotation(double v);
     void setAlpha(double v);
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v);
 
     // Width and height of the drawn contents in the parent's space. Setting them rescales the
     // object so the unscaled contents fit (a text field overrides this to resize its box instead);
@@ -79,7 +86,7 @@ public:
     // The mask is not drawn itself, nor hit, nor counted in its parent's bounds.
     void setMask(std::shared_ptr<DisplayObject> m);
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
-    bool isMask() const { return maskUses_ > 0; }
+    bool isMask() const { return !maskUsers_.empty(); }
 
     ListenerId addTouchListener(TouchType type, TouchListener fn);
     void removeTouchListener(ListenerId id);
@@ -104,6 +111,11 @@ public:
 
     // For dumps and error messages.
     virtual const char* kind() const { return "DisplayObject"; }
+    // Kind tests for the walks made every tick, where dynamic_cast would cost more than all the
+    // rest of a still frame.
+    virtual const Container* asContainer() const { return nullptr; }
+    virtual Clip* asClip() { return nullptr; }
+    virtual Stage* asStage() { return nullptr; }
     std::string path() const;  // instance names from the stage, joined by '/'
 
     // The timeline's hooks; code uses the setters above. Once code has set a group on an object
@@ -116,12 +128,19 @@ public:
     void setBuiltOnTick(uint64_t t) { builtOnTick_ = t; }
 
 protected:
+    // Subclasses call it when something they draw changed (see change tracking above).
+    void markChanged();
+    // Called on the root of the tree an object changed in; the stage counts it.
+    virtual void treeChanged() {}
     bool maskAllows(Point stagePoint) const;
     virtual void drawSelf(Canvas&, const Matrix&, double) const {}
     virtual void drawChildren(Canvas&, const Matrix&, double) const {}
 
 private:
     friend class Container;
+    void markRootChanged();
+    template <class T>
+    void assign(T& field, T value);
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
@@ -132,7 +151,7 @@ private:
     uint64_t builtOnTick_ = 0;
     Container* parent_ = nullptr;
     std::shared_ptr<DisplayObject> mask_;
-    int maskUses_ = 0;  // how many objects use this one as their mask
+    std::vector<DisplayObject*> maskUsers_;  // the objects using this one as their mask (they hold it)
     struct Listener {
         ListenerId id;
         TouchType type;

@@ -20,6 +20,7 @@ struct Rect {
     // Smallest rectangle holding both; an empty side is ignored.
     Rect united(const Rect& o) const;
     Rect intersected(const Rect& o) const;
+    bool operator==(const Rect&) const = default;
 };
 
 // Affine transform: [a c tx; b d ty]. Applied as x' = a*x + c*y + tx, y' = b*x + d*y + ty.

@@ -1,13 +1,14 @@
 #pragma once
 // A CPU-side RGBA picture: loaded PNGs, rendered text, generated placeholders.
-// The renderer uploads it once per version and keeps the texture until the image dies.
+// The renderer uploads it once per version and keeps the texture until the image dies. It also
+// watches the versions of the images it drew last, so editing a shown image redraws the frame.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace tavro {
 
-class Image {
+class Image : public std::enable_shared_from_this<Image> {
 public:
     Image(int width, int height);  // transparent
     int width() const { return width_; }

@@ -18,6 +18,11 @@ bool inEllipse(const Rect& r, Point p) {
 }
 }  // namespace
 
+void Shape::setOps(std::vector<ShapeOp> ops) {
+    ops_ = std::move(ops);
+    markChanged();
+}
+
 Rect Shape::localBounds() const {
     Rect out;
     for (const ShapeOp& op : ops_) out = out.united(opBounds(op));

@@ -25,7 +25,7 @@ public:
     explicit Shape(std::vector<ShapeOp> ops) : ops_(std::move(ops)) {}
     const char* kind() const override { return "Shape"; }
     const std::vector<ShapeOp>& ops() const { return ops_; }
-    void setOps(std::vector<ShapeOp> ops) { ops_ = std::move(ops); }
+    void setOps(std::vector<ShapeOp> ops);
     Rect localBounds() const override;
     bool hitSelf(Point stagePoint) const override;
 

@@ -52,10 +52,10 @@ void Stage::tick() {
 
 void Stage::collectClips(const Container& c) {
     for (const DisplayObjectPtr& child : c.children()) {
-        auto* asContainer = dynamic_cast<const Container*>(child.get());
-        if (!asContainer) continue;
-        if (auto clip = std::dynamic_pointer_cast<Clip>(child)) tickClips_.push_back(std::move(clip));
-        collectClips(*asContainer);
+        const Container* container = child->asContainer();
+        if (!container) continue;
+        if (Clip* clip = child->asClip()) tickClips_.push_back(std::shared_ptr<Clip>(child, clip));
+        collectClips(*container);
     }
 }
 

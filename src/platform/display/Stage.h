@@ -38,6 +38,7 @@ public:
 
     Stage();
     const char* kind() const override { return "Stage"; }
+    Stage* asStage() override { return this; }
 
     // Frames a second; 0 means no ticks (the backend stops ticking).
     double frameRate() const { return frameRate_; }
@@ -50,6 +51,10 @@ public:
     void tick();
     uint64_t tickCount() const { return tickCount_; }
 
+    // Bumped by every change on the stage that can alter the picture (see DisplayObject.h); equal
+    // revisions draw the same frame.
+    uint64_t revision() const { return revision_; }
+
     // Touch input in stage coordinates (only the primary touch exists).
     void press(Point p);
     void move(Point p);
@@ -58,6 +63,9 @@ public:
     Point touchPosition() const { return touchPos_; }
     // The topmost touch target under the point (null: nothing but the stage itself).
     DisplayObject* targetAt(Point p);
+
+protected:
+    void treeChanged() override { ++revision_; }
 
 private:
     void collectClips(const Container& c);
@@ -69,6 +77,7 @@ private:
     void dispatchRollOuts(DisplayObject* newOver, Point p);
     std::vector<std::shared_ptr<DisplayObject>> chainOf(DisplayObject* target) const;
 
+    uint64_t revision_ = 0;  // first, so it outlives the members whose destruction may still bump it
     double frameRate_ = 28;
     uint64_t tickCount_ = 0;
     bool ticking_ = false;

@@ -41,7 +41,30 @@ Matrix Renderer::stageToPixels() const {
     return fitStage(w, h);
 }
 
-void Renderer::draw(const Stage& stage, const Overlay& overlay) { drawWith(stage, overlay, stageToPixels()); }
+// Whatever it draws, the output no longer shows the frame drawIfChanged remembers.
+void Renderer::draw(const Stage& stage, const Overlay& overlay) {
+    drawWith(stage, overlay, stageToPixels());
+    invalidate();
+}
+
+bool Renderer::needsDraw(const Stage& stage, uint64_t overlayRevision) const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return !last_.valid || last_.stage != &stage || last_.stageRevision != stage.revision() ||
+           last_.overlayRevision != overlayRevision || last_.width != w || last_.height != h ||
+           canvas_->drawnImagesEdited();
+}
+
+bool Renderer::drawIfChanged(const Stage& stage, const Overlay& overlay, uint64_t overlayRevision) {
+    if (!needsDraw(stage, overlayRevision)) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // Taken before drawing: should drawing itself change something, the next frame shows it.
+    Shown now{true, &stage, stage.revision(), overlayRevision, w, h};
+    drawWith(stage, overlay, fitStage(w, h));
+    last_ = now;
+    return true;
+}
 
 void Renderer::drawWith(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels) {
     SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
@@ -58,6 +81,7 @@ void Renderer::drawWith(const Stage& stage, const Overlay& overlay, const Matrix
 }
 
 bool Renderer::screenshot(const Stage& stage, const Overlay& overlay, const std::string& file, std::string& error) {
+    invalidate();  // it draws over the output, or switches the target
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w == kStageW && h == kStageH && !SDL_GetRenderTarget(renderer_)) {

@@ -2,6 +2,13 @@
 // Draws a stage onto an SDL renderer: a neutral clear, the display tree, then whatever lies over
 // the tree (web views). The stage is scaled uniformly to show all of it and centred; what lies
 // beyond its edges is drawn too, not clipped, so a window of another shape shows more.
+//
+// A frame that would look like the last one drawn is not drawn again (drawIfChanged): the
+// renderer compares the stage's revision, the overlay's revision, the versions of the images it
+// drew and the output size with those of the last frame. Every frame it does draw is whole: the
+// game's scenes change most of the screen when they change at all, so dirty rectangles would buy
+// little for the bookkeeping.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,8 +38,14 @@ public:
     // Stage-to-pixels for the current output.
     Matrix stageToPixels() const;
 
-    // Draws a frame onto the current output (the caller presents it).
+    // Draws a frame onto the current output (the caller presents it), changed or not.
     void draw(const Stage& stage, const Overlay& overlay = {});
+    // Draws a frame only when it would differ from the last one drawIfChanged drew; overlayRevision
+    // must change whenever the overlay's drawing does. True when it drew (then present it).
+    bool drawIfChanged(const Stage& stage, const Overlay& overlay, uint64_t overlayRevision);
+    bool needsDraw(const Stage& stage, uint64_t overlayRevision) const;
+    // The output lost what was shown (exposure, resizing, a reset device): the next frame draws.
+    void invalidate() { last_.valid = false; }
     // Draws the stage region alone, at 640 x 960, and writes it as a PNG. On failure returns
     // false and sets error.
     bool screenshot(const Stage& stage, const Overlay& overlay, const std::string& file, std::string& error);
@@ -44,9 +57,19 @@ private:
     void drawWith(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels);
     bool savePixels(const std::string& file, std::string& error);
 
+    // What the last frame of drawIfChanged showed.
+    struct Shown {
+        bool valid = false;
+        const Stage* stage = nullptr;
+        uint64_t stageRevision = 0;
+        uint64_t overlayRevision = 0;
+        int width = 0, height = 0;
+    };
+
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlCanvas> canvas_;
     uint64_t frames_ = 0;
+    Shown last_;
 };
 
 }  // namespace tavro

@@ -50,6 +50,7 @@ SdlCanvas::~SdlCanvas() = default;
 void SdlCanvas::begin(const Matrix& stageToPixels) {
     stageToPixels_ = stageToPixels;
     clips_.clear();
+    drawn_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -58,6 +59,21 @@ void SdlCanvas::end() {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     textures_->sweep();
+}
+
+// A nine-slice draws its image nine times running: noted once.
+void SdlCanvas::noteDrawn(const Image& img) {
+    if (!drawn_.empty() && drawn_.back().id == img.id()) return;
+    drawn_.push_back({img.weak_from_this(), img.id(), img.version()});
+}
+
+// An image that died since is no one's picture any more; its drawer left the tree, which counts.
+bool SdlCanvas::drawnImagesEdited() const {
+    for (const DrawnImage& d : drawn_) {
+        std::shared_ptr<const Image> img = d.image.lock();
+        if (img && img->version() != d.version) return true;
+    }
+    return false;
 }
 
 void SdlCanvas::flush(void* texture) {
@@ -175,6 +191,7 @@ void SdlCanvas::drawImage(const Matrix& m, const Image& img, const Rect& src, co
     if (col.a == 0) return;
     SDL_Texture* tex = textures_->texture(img);
     if (!tex) return;
+    noteDrawn(img);
     float u0 = float(src.x / img.width()), v0 = float(src.y / img.height());
     float u1 = float(src.right() / img.width()), v1 = float(src.bottom() / img.height());
     int a = geo_->add(toPixels(m, {dst.x, dst.y}), col, {u0, v0});

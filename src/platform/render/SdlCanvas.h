@@ -24,6 +24,8 @@ public:
     // Ends a frame: releases textures of images no longer drawn.
     void end();
     TextureCache& textures() { return *textures_; }
+    // Whether an image drawn since the last begin() has been edited since (a new version).
+    bool drawnImagesEdited() const;
 
     void fillRect(const Matrix& m, const Rect& r, Color c, double alpha) override;
     void fillRoundRect(const Matrix& m, const Rect& r, double radius, Color c, double alpha) override;
@@ -37,6 +39,12 @@ public:
 
 private:
     struct Geometry;
+    struct DrawnImage {
+        std::weak_ptr<const Image> image;  // empty for an image no shared pointer owns
+        uint64_t id = 0;
+        uint64_t version = 0;
+    };
+    void noteDrawn(const Image& img);
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;
     };
@@ -52,6 +60,7 @@ private:
     Matrix stageToPixels_;
     std::vector<PixelRect> clips_;
     std::vector<Point> outline_;  // reused polygon outline, local points
+    std::vector<DrawnImage> drawn_;  // this frame's images; kept for its capacity
 };
 
 }  // namespace tavro

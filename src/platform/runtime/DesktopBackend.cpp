@@ -9,6 +9,8 @@
 #include "audio/AudioMixer.h"
 #include "display/Stage.h"
 #include "render/Renderer.h"
+#include "render/SdlCanvas.h"
+#include "render/TextureCache.h"
 #include "runtime/MixerFactory.h"
 
 namespace tavro {
@@ -22,6 +24,19 @@ SDL_Point initialSize() {
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
         s = std::min({1.0, usable.w / Stage::kWidth, usable.h * 0.95 / Stage::kHeight});
     return {std::max(1, int(Stage::kWidth * s)), std::max(1, int(Stage::kHeight * s))};
+}
+
+// Window changes after which the window no longer shows the last frame drawn.
+bool losesPicture(Uint8 windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return true;
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -90,6 +105,12 @@ void DesktopBackend::translate(const SDL_Event& e, std::vector<InputEvent>& out)
         case SDL_WINDOWEVENT_CLOSE: out.push_back({T::Exiting, {}}); break;
         default: break;
         }
+        if (losesPicture(e.window.event)) renderer_->invalidate();
+        break;
+    case SDL_RENDER_TARGETS_RESET: renderer_->invalidate(); break;
+    case SDL_RENDER_DEVICE_RESET:  // the textures went with the device
+        renderer_->canvas().textures().clear();
+        renderer_->invalidate();
         break;
     case SDL_QUIT: out.push_back({T::Exiting, {}}); break;
     default: break;

@@ -1,7 +1,8 @@
 #pragma once
 // An SDL window: resizable, the stage scaled uniformly to show all of it and centred. The mouse
 // acts as the touch (only while a button is down), focus and minimising become deactivate and
-// activate, closing the window becomes exiting. Frames are paced at the stage's rate.
+// activate, closing the window becomes exiting. Frames are paced at the stage's rate. Exposure,
+// resizing and a reset renderer make the next frame draw even when nothing on the stage changed.
 #include <cstdint>
 #include <memory>
 

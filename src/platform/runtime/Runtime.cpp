@@ -47,8 +47,7 @@ bool writeFile(const std::string& file, const std::string& text, std::string& er
 
 }  // namespace
 
-Runtime::Runtime(Config config)
-    : config_(std::move(config)), backend_(makeBackend(config_.headless)) {
+Runtime::Runtime(Config config) : config_(std::move(config)), backend_(makeBackend(config_.headless)) {
     if (backend_->headless()) {
         auto sim = std::make_unique<SimulatedClock>();
         simulated_ = sim.get();
@@ -61,6 +60,7 @@ Runtime::Runtime(Config config)
     openFont();
     loadAssets();
     openServices();
+    assets_->setClasses(&classes_);
     stage_ = std::make_shared<Stage>();
     events_.reserve(16);
 }
@@ -75,7 +75,7 @@ const std::filesystem::path& Runtime::dataDir() const { return services_->dataDi
 void Runtime::openServices() {
     ServicesOptions options;
     options.dataDir = config_.dataDir;
-    options.headless = backend_->headless();
+    options.headless = config_.headless;
     try {
         services_ = std::make_unique<Services>(options);
     } catch (const std::exception& e) {
@@ -99,7 +99,6 @@ void Runtime::loadAssets() {
     } catch (const std::exception& e) {
         throw StartError("cannot load the asset library in " + dir.string() + ": " + e.what());
     }
-    assets_->setClasses(&classes_);
 }
 
 void Runtime::start() {
@@ -196,8 +195,10 @@ void Runtime::drawOverlay(Canvas& canvas) {
     services_->webViews().draw(canvas);
 }
 
+// A frame like the last one is neither drawn nor presented; the tick and pacing go on all the same.
 void Runtime::draw() {
-    backend_->renderer().draw(*stage_, [this](Canvas& c) { drawOverlay(c); });
+    Renderer& r = backend_->renderer();
+    if (!r.drawIfChanged(*stage_, [this](Canvas& c) { drawOverlay(c); }, services_->webViews().revision())) return;
     backend_->present();
     if (!firstPresent_) firstPresent_ = std::chrono::steady_clock::now();
 }

@@ -9,9 +9,10 @@
 //  2. the simulated clock moves one frame's time (headless only);
 //  3. timers, then audio completions, then the services (HTTP completions and so on);
 //  4. the stage ticks, when its frame rate is above 0;
-//  5. the desktop draws and presents the frame and waits for the next one; headless draws only
-//     when a screenshot is asked for.
-// A frame is counted whether or not the stage ticked in it.
+//  5. the desktop draws and presents the frame, when anything shown changed since the last one
+//     it drew (see render/Renderer.h), and waits for the next one; headless draws only when a
+//     screenshot is asked for.
+// A frame is counted whether or not the stage ticked in it or was drawn.
 #include <chrono>
 #include <filesystem>
 #include <functional>

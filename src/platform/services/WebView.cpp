@@ -13,6 +13,12 @@ WebView::WebView(HttpClient& http) : http_(http) {}
 
 WebView::~WebView() { stop(); }
 
+void WebView::setViewport(const Rect& r) {
+    if (r == viewport_) return;
+    viewport_ = r;
+    ++revision_;
+}
+
 void WebView::loadURL(const std::string& url) {
     stop();
     if (Url::isWeb(url)) changeLocation(url);
@@ -38,12 +44,14 @@ void WebView::finished(const HttpResponse& r) {
     if (!r.ok()) {
         title_.clear();
         link_.clear();
+        ++revision_;
         for (auto& fn : error_) fn(r.message);
         return;
     }
     if (r.finalUrl != location_) changeLocation(r.finalUrl);
     status_ = r.status;
     title_ = HtmlPage::title(r.body);
+    ++revision_;
     std::string href = HtmlPage::firstLink(r.body);
     link_ = href.empty() ? "" : Url::resolve(location_, href);
     for (auto& fn : complete_) fn();
@@ -51,6 +59,7 @@ void WebView::finished(const HttpResponse& r) {
 
 void WebView::changeLocation(const std::string& url) {
     location_ = url;
+    ++revision_;
     for (auto& fn : change_) fn(url);
 }
 

@@ -11,6 +11,7 @@
 // - error: no page: refused address (only http and https load), no answer, time-out, too large.
 // Listeners run from the runtime's poll or press handling, never inside loadURL(); a listener
 // must not destroy the view it listens to.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,8 +36,10 @@ public:
 
     // In stage points; may lie partly or wholly off the stage. An empty one hides the view.
     const Rect& viewport() const { return viewport_; }
-    void setViewport(const Rect& r) { viewport_ = r; }
+    void setViewport(const Rect& r);
     bool shown() const { return !viewport_.empty(); }
+    // Bumped whenever what the view draws changes (viewport, location, title).
+    uint64_t revision() const { return revision_; }
 
     void loadURL(const std::string& url);
     void stop();  // aborts a load in progress; no event
@@ -62,6 +65,7 @@ private:
     Rect viewport_;
     std::string location_, title_, link_;
     int status_ = 0;
+    uint64_t revision_ = 0;
     HttpRequestId request_ = 0;
     std::vector<std::function<void(LocationChanging&)>> changing_;
     std::vector<std::function<void(const std::string&)>> change_;

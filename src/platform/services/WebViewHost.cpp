@@ -25,11 +25,22 @@ WebView& WebViewHost::create() {
     e.caption->setFormat(f);
     e.caption->setWordWrap(true);
     views_.push_back(std::move(e));
+    ++made_;
     return *views_.back().view;
 }
 
 void WebViewHost::destroy(WebView& view) {
-    std::erase_if(views_, [&](const Entry& e) { return e.view.get() == &view; });
+    std::erase_if(views_, [&](const Entry& e) {
+        if (e.view.get() != &view) return false;
+        made_ += view.revision() + 1;
+        return true;
+    });
+}
+
+uint64_t WebViewHost::revision() const {
+    uint64_t sum = made_;
+    for (const Entry& e : views_) sum += e.view->revision();
+    return sum;
 }
 
 void WebViewHost::draw(Canvas& canvas) const {

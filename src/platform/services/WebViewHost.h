@@ -2,6 +2,7 @@
 // The live web views, drawn above the whole stage (after it, like a native view over the game)
 // and given the first say on presses. The runtime draws it after the stage and routes presses
 // here first.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
 
     // A frame with the page title in each shown view's viewport.
     void draw(Canvas& canvas) const;
+    // Changes whenever what draw() draws may have: a view made or destroyed, or any view's revision.
+    uint64_t revision() const;
     // A press inside a shown view belongs to it (true), and follows the page's first link.
     bool press(Point stagePoint);
 
@@ -38,6 +41,9 @@ private:
 
     HttpClient& http_;
     std::vector<Entry> views_;
+    // Grows on create and by a destroyed view's revision plus one on destroy, so the sum with the
+    // live views' revisions only ever grows.
+    uint64_t made_ = 0;
 };
 
 }  // namespace tavro

@@ -77,6 +77,7 @@ void TextField::reparse() {
 void TextField::changed() {
     layoutDirty_ = true;
     renderDirty_ = true;
+    markChanged();
     if (autoSize_ != AutoSize::None) applyAutoSize();
     clampScroll();
 }
@@ -85,6 +86,7 @@ void TextField::changed() {
 void TextField::boxChanged() {
     if (wordWrap_) layoutDirty_ = true;
     renderDirty_ = true;
+    markChanged();
     if (autoSize_ != AutoSize::None && wordWrap_) applyAutoSize();
     clampScroll();
 }
@@ -92,13 +94,18 @@ void TextField::boxChanged() {
 double TextField::width() const { return boxW_ * std::fabs(scaleX()); }
 double TextField::height() const { return boxH_ * std::fabs(scaleY()); }
 
+// The same size again (a layout pass run every frame) leaves the rendering alone.
 void TextField::setWidth(double w) {
-    boxW_ = unscaled(sanitised(w), scaleX());
+    const double box = unscaled(sanitised(w), scaleX());
+    if (box == boxW_) return;
+    boxW_ = box;
     boxChanged();
 }
 
 void TextField::setHeight(double h) {
-    boxH_ = unscaled(sanitised(h), scaleY());
+    const double box = unscaled(sanitised(h), scaleY());
+    if (box == boxH_) return;
+    boxH_ = box;
     boxChanged();
 }
 
@@ -118,6 +125,7 @@ void TextField::setAutoSize(AutoSize a) {
     autoSize_ = a;
     if (a != AutoSize::None) {
         renderDirty_ = true;
+        markChanged();
         applyAutoSize();
         clampScroll();
     }
@@ -150,6 +158,7 @@ void TextField::setScrollTo(int line) {
     if (line == scrollV_) return;
     scrollV_ = line;
     renderDirty_ = true;
+    markChanged();
     if (onScroll_) onScroll_();
 }
 

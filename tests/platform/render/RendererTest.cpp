@@ -3,12 +3,16 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 #include <unistd.h>
 
+#include "display/Bitmap.h"
 #include "display/Shape.h"
 #include "display/Stage.h"
 #include "render/SdlCanvas.h"
@@ -121,6 +125,92 @@ TEST_F(RendererTest, UnchangedTextIsNotUploadedAgain) {
     text->setText("Hello again");
     renderer.draw(stage);
     EXPECT_EQ(renderer.canvas().textures().uploads(), first + 1);
+}
+
+// The surface's pixels, to tell a drawn frame from a skipped one.
+std::vector<uint32_t> pixelsOf(const SoftwareTarget& t) {
+    const auto* p = static_cast<const uint32_t*>(t.surface->pixels);
+    return {p, p + size_t(t.surface->h) * size_t(t.surface->pitch / 4)};
+}
+
+class DrawIfChangedTest : public RendererTest {
+protected:
+    SoftwareTarget target{640, 960};
+    Renderer renderer{target.renderer};
+    std::shared_ptr<Image> image = std::make_shared<Image>(20, 20);
+    uint64_t overlayRevision = 0;
+    void SetUp() override {
+        RendererTest::SetUp();
+        std::fill(image->pixels().begin(), image->pixels().end(), 0xFF0000FFu);
+        auto bmp = std::make_shared<Bitmap>(image);
+        bmp->setPosition(200, 200);
+        stage.addChild(bmp);
+        ASSERT_TRUE(drawn());
+    }
+    // Blackens the output first: a skipped frame leaves it black.
+    bool drawn() {
+        target.clear();
+        return renderer.drawIfChanged(stage, {}, overlayRevision);
+    }
+};
+
+TEST_F(DrawIfChangedTest, AnUnchangedFrameIsNeitherDrawnNorCounted) {
+    uint64_t frames = renderer.framesDrawn();
+    for (int i = 0; i < 3; ++i) {
+        stage.tick();
+        EXPECT_FALSE(drawn());
+    }
+    EXPECT_EQ(renderer.framesDrawn(), frames);
+    EXPECT_EQ(target.rgb(50, 50), 0u);
+}
+
+TEST_F(DrawIfChangedTest, WhatChangesThePictureDrawsTheNextFrameOnce) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a property", [this] { stage.childAt(0)->setX(5); }},
+        {"a child added", [this] { stage.addChild(square(300, 300, 10, 0xFFFFFF)); }},
+        {"the overlay", [this] { ++overlayRevision; }},
+        {"an edited image", [this] {
+             image->pixels()[0] = 0xFFFFFFFFu;
+             image->touch();
+         }},
+        {"the output lost", [this] { renderer.invalidate(); }},
+        {"a plain draw", [this] { renderer.draw(stage); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_TRUE(drawn());
+        EXPECT_NE(target.rgb(210, 210), 0u);
+        EXPECT_FALSE(drawn());
+    }
+}
+
+TEST_F(DrawIfChangedTest, AnotherStageDraws) {
+    Stage other;
+    EXPECT_TRUE(renderer.drawIfChanged(other, {}, overlayRevision));
+    EXPECT_FALSE(renderer.drawIfChanged(other, {}, overlayRevision));
+    EXPECT_TRUE(drawn());
+}
+
+TEST_F(DrawIfChangedTest, AScreenshotLeavesTheNextFrameToDraw) {
+    auto file = std::filesystem::temp_directory_path() / ("tavro-render-" + std::to_string(::getpid()) + ".png");
+    std::string error;
+    ASSERT_TRUE(renderer.screenshot(stage, {}, file.string(), error)) << error;
+    std::filesystem::remove(file);
+    EXPECT_TRUE(drawn());
+}
+
+// Skipping must not change what a drawn frame looks like.
+TEST_F(DrawIfChangedTest, ADrawnFrameHasThePixelsOfAPlainDraw) {
+    stage.childAt(0)->setX(7);
+    ASSERT_TRUE(drawn());
+    std::vector<uint32_t> tracked = pixelsOf(target);
+    target.clear();
+    renderer.draw(stage);
+    EXPECT_EQ(pixelsOf(target), tracked);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "display/Stage.h"
 #include "render/Renderer.h"
 
 namespace tavro {
@@ -91,6 +92,40 @@ TEST_F(DesktopBackendTest, WindowFitsTheDisplayAndShowsTheWholeStage) {
     EXPECT_GE(topLeft.x, -0.5);
     EXPECT_GE(topLeft.y, -0.5);
     EXPECT_NEAR(double(w) / h, 640.0 / 960.0, 0.01);
+}
+
+// The window shows the last frame drawn until something takes it away.
+TEST_F(DesktopBackendTest, ExposureResizingAndResetsRedrawAStillStage) {
+    struct Case {
+        const char* what;
+        Uint32 type;
+        Uint8 window;
+        bool redraws;
+    } cases[] = {
+        {"exposed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED, true},
+        {"shown", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, true},
+        {"resized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESIZED, true},
+        {"size changed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED, true},
+        {"maximised", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MAXIMIZED, true},
+        {"restored", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, true},
+        {"targets reset", SDL_RENDER_TARGETS_RESET, 0, true},
+        {"device reset", SDL_RENDER_DEVICE_RESET, 0, true},
+        {"moved", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED, false},
+        {"focus lost", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, false},
+    };
+    Stage stage;
+    Renderer& r = backend.renderer();
+    r.drawIfChanged(stage, {}, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(r.drawIfChanged(stage, {}, 0));
+        SDL_Event e{};
+        e.type = c.type;
+        e.window.event = c.window;
+        SDL_PushEvent(&e);
+        backend.pollEvents(events);
+        EXPECT_EQ(r.drawIfChanged(stage, {}, 0), c.redraws);
+    }
 }
 
 }  // namespace

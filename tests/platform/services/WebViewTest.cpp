@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PollUntil.h"
 #include "TestHttpServer.h"
 
@@ -161,6 +163,29 @@ TEST_F(WebViewTest, DrawsAFramedPageWithItsTitleInsideEachShownViewport) {
     EXPECT_EQ(canvas.openClips, 0);
     ASSERT_FALSE(canvas.images.empty());  // the title's text
     for (const Rect& r : canvas.images) EXPECT_TRUE(inside(r, where));
+}
+
+// The renderer redraws when the host's revision moves: every change to what is drawn moves it,
+// and it never comes back to a value it had (a destroyed view cannot undo its changes).
+TEST_F(WebViewTest, TheHostRevisionMovesWithEveryChangeDrawnAndNeverBack) {
+    std::vector<uint64_t> seen{host.revision()};
+    auto changed = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), host.revision()), seen.end());
+        seen.push_back(host.revision());
+    };
+    WebView& a = host.create();
+    changed("created");
+    a.setViewport({0, 0, 100, 100});
+    changed("viewport");
+    a.setViewport({0, 0, 100, 100});
+    EXPECT_EQ(host.revision(), seen.back());  // the same viewport again
+    WebView& b = loaded("/ad", {0, 0, 50, 50});
+    changed("a page in");
+    host.destroy(b);
+    changed("destroyed");
+    host.destroy(a);
+    changed("the last destroyed");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "display/Canvas.h"
+#include "display/Stage.h"
 #include "text/FontBook.h"
 #include "text/TextField.h"
 #include "text/TextLayout.h"
@@ -261,4 +263,52 @@ TEST(TextFieldRendering, EmptyOrUnfinishedTextDrawsNothing) {
     EXPECT_EQ(drawOnce(f).image, nullptr);
     f.setHtmlText("<font color=\"#FF");
     EXPECT_EQ(drawOnce(f).image, nullptr);
+}
+
+// A field on the stage bumps the stage's revision when what it shows changes, and only then.
+TEST(TextFieldRevision, ShownChangesBumpTheStageAndRepeatsDoNot) {
+    struct Case {
+        const char* what;
+        std::function<void(TextField&)> change;
+    } cases[] = {
+        {"text", [](TextField& f) { f.setText("other"); }},
+        {"html", [](TextField& f) { f.setHtmlText("<font color=\"#FF0000\">one</font>"); }},
+        {"format", [](TextField& f) {
+             TextFormat fmt;
+             fmt.size = 30;
+             f.setFormat(fmt);
+         }},
+        {"width", [](TextField& f) { f.setWidth(120); }},
+        {"height", [](TextField& f) { f.setHeight(12); }},
+        {"word wrap", [](TextField& f) { f.setWordWrap(true); }},
+        {"multiline", [](TextField& f) { f.setMultiline(false); }},
+        {"scroll", [](TextField& f) { f.setScrollV(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stage = std::make_shared<Stage>();
+        auto field = std::make_shared<TextField>();
+        field->setText(numberedLines(10));
+        field->setHeight(40);
+        stage->addChild(field);
+        const uint64_t before = stage->revision();
+        c.change(*field);
+        const uint64_t after = stage->revision();
+        EXPECT_GT(after, before);
+        c.change(*field);
+        EXPECT_EQ(stage->revision(), after);
+    }
+}
+
+TEST(TextFieldRevision, AppendingAlwaysChangesAndDrawingNever) {
+    auto stage = std::make_shared<Stage>();
+    auto field = std::make_shared<TextField>();
+    stage->addChild(field);
+    uint64_t before = stage->revision();
+    field->appendText("a");
+    EXPECT_GT(stage->revision(), before);
+    before = stage->revision();
+    drawOnce(*field);
+    (void)field->textWidth();
+    EXPECT_EQ(stage->revision(), before);
 }
