@@ -401,7 +401,8 @@ void Main::startTitle() {
     if (StoredValues::intOr(so_main->get("pushFlg"), 0) == 0) {
         if (contains(device.manufacturer(), "iOS")) {
             pushInitFlg = true;
-            pushIOS = std::make_unique<RvPushIOS>(rt_, push_app_id, push_client_id, push_domain, *so_main, "");
+            pushIOS = std::make_unique<RvPushIOS>(rt_, push_app_id, push_client_id, push_domain, *so_main,
+                                                  rt_.applicationDescriptor());
             pushIOS->_regist();
         }
         so_main->set("pushFlg", 1);

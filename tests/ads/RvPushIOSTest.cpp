@@ -48,6 +48,13 @@ TEST_F(RvPushIOSTest, ADescriptorWithoutAnEnvironmentRegistersNothing) {
     EXPECT_EQ(log.text(), "");
 }
 
+TEST_F(RvPushIOSTest, TheShippedDescriptorNamesProduction) {
+    EXPECT_EQ(rt->applicationDescriptor(), "");  // this fixture's asset folder ships none
+    std::filesystem::copy_file(std::filesystem::path(TAVRO_ASSET_DIR) / "application.xml",
+                               dir / "assets" / "application.xml");
+    EXPECT_EQ(RvPushIOS::environmentOf(rt->applicationDescriptor()), "production");
+}
+
 TEST_F(RvPushIOSTest, ASecondRegistrationWithinAMinuteIsIgnored) {
     auto p = make();
     const int64_t t0 = rt->clock().unixSeconds();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "audio/AudioMixer.h"
@@ -72,6 +73,13 @@ Runtime::~Runtime() {
 
 const std::filesystem::path& Runtime::dataDir() const { return services_->dataDir(); }
 
+std::string Runtime::applicationDescriptor() const {
+    std::ifstream in(assetDir_ / "application.xml", std::ios::binary);
+    if (!in) return {};
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text;
+}
+
 void Runtime::openServices() {
     ServicesOptions options;
     options.dataDir = config_.dataDir;
@@ -94,6 +102,7 @@ void Runtime::openFont() {
 
 void Runtime::loadAssets() {
     std::filesystem::path dir = assetDirFor(config_.assetDir);
+    assetDir_ = dir;
     try {
         assets_ = AssetLibrary::load(dir);
     } catch (const std::exception& e) {

@@ -82,6 +82,9 @@ public:
     Backend& backend() { return *backend_; }
     Services& services() { return *services_; }
     const std::filesystem::path& dataDir() const;
+    // The application descriptor shipped with the assets (application.xml), as one text; the push
+    // registration reads its environment from it. Empty when there is none.
+    std::string applicationDescriptor() const;
 
     // The dumps of the command line and the script. On failure they return false and set error.
     nlohmann::json state() const;
@@ -93,6 +96,7 @@ public:
     std::optional<std::chrono::steady_clock::time_point> firstPresent() const { return firstPresent_; }
 
 private:
+    std::filesystem::path assetDir_;
     void openFont();
     void loadAssets();
     void openServices();
