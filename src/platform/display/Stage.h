@@ -8,8 +8,9 @@
 //     in this tick does not move until the next one);
 //  2. frame scripts: the script of each frame entered in step 1 runs, in the same order; a clip
 //     that a script has already sent elsewhere (a go-to runs its own script) is skipped;
-//  3. per-frame listeners, in the order they were added; a listener added during the tick first
-//     runs on the next tick, one removed during the tick does not run again.
+//  3. per-frame listeners, in the order they were added; the list is taken when this step
+//     begins, so a listener added by a frame script of step 2 already runs in this tick, one
+//     added by a listener first runs on the next tick, and one removed does not run again.
 // Touches, timers and other completions arrive between ticks, never inside one.
 //
 // Touch: the target is the topmost visible object under the point that takes touches (the

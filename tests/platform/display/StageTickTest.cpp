@@ -41,6 +41,20 @@ TEST_F(StageTick, PlayedFromFrameTwoTheFrame30ScriptRunsOnTick28BeforeItsListene
     EXPECT_EQ(log, (std::vector<std::string>{"script 30 on tick 28", "listener on tick 28"}));
 }
 
+TEST_F(StageTick, AListenerAddedByAFrameScriptRunsThisTickOneAddedByAListenerTheNext) {
+    auto clip = onStage(3);
+    std::vector<std::string> log;
+    clip->addFrameScript(2, [&] {
+        stage->addFrameListener([&] {
+            log.push_back("from script, tick " + std::to_string(stage->tickCount()));
+            if (stage->tickCount() == 1)
+                stage->addFrameListener([&] { log.push_back("from listener, tick " + std::to_string(stage->tickCount())); });
+        });
+    });
+    ticks(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"from script, tick 1", "from script, tick 2", "from listener, tick 2"}));
+}
+
 TEST_F(StageTick, WrappingFromTheLastFrameRunsFrameOnesScript) {
     int frameOne = 0;
     factory.addClip("loop", clipDef(5), [&](Clip& c) { c.addFrameScript(1, [&] { ++frameOne; }); });
