@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -101,15 +103,22 @@ void BM_UnchangedFrame300Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_UnchangedFrame300Objects)->Unit(benchmark::kMicrosecond);
 
-// A whole runtime frame on the headless backend (input, clock, timers, audio, services, tick)
-// over the 300-object stage, plus the draw it skips.
-void BM_UnchangedHeadlessFrame300Objects(benchmark::State& state) {
+// A started headless runtime over the real asset library, with a data folder of its own.
+std::unique_ptr<Runtime> headlessRuntime() {
     Runtime::Config config;
     config.headless = true;
     config.assetDir = TAVRO_ASSET_DIR;
     config.dataDir = std::filesystem::temp_directory_path() / "tavro-bench-data";
-    Runtime rt(std::move(config));
-    rt.start();
+    auto rt = std::make_unique<Runtime>(std::move(config));
+    rt->start();
+    return rt;
+}
+
+// A whole runtime frame on the headless backend (input, clock, timers, audio, services, tick)
+// over the 300-object stage, plus the draw it skips.
+void BM_UnchangedHeadlessFrame300Objects(benchmark::State& state) {
+    auto runtime = headlessRuntime();
+    Runtime& rt = *runtime;
     fill(rt.stage());
     rt.step();
     Renderer& renderer = rt.backend().renderer();
@@ -126,12 +135,8 @@ void BM_UnchangedHeadlessFrame300Objects(benchmark::State& state) {
 BENCHMARK(BM_UnchangedHeadlessFrame300Objects)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyHeadlessFrame(benchmark::State& state) {
-    Runtime::Config config;
-    config.headless = true;
-    config.assetDir = TAVRO_ASSET_DIR;
-    config.dataDir = std::filesystem::temp_directory_path() / "tavro-bench-data";
-    Runtime rt(std::move(config));
-    rt.start();
+    auto runtime = headlessRuntime();
+    Runtime& rt = *runtime;
     rt.step();
     size_t before = g_allocations;
     for (auto _ : state) rt.step();
