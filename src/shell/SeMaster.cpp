@@ -27,9 +27,9 @@ const SoundTransform& SeMaster::levelTransform(int level) const {
     }
 }
 
-void SeMaster::addSE(std::string_view soundId, SoundPtr sound, int volume) {
-    auto se = std::make_unique<SeSound>(std::string(soundId), std::move(sound),
-                                        levelTransform(volume), audio_);
+void SeMaster::addSE(std::string_view soundId, SoundPtr sound, int volume, SeSound::MakePcm makePcm) {
+    auto se = std::make_unique<SeSound>(std::string(soundId), std::move(sound), levelTransform(volume), audio_,
+                                        std::move(makePcm));
     auto it = seList.find(soundId);
     if (it != seList.end())
         it->second = std::move(se);

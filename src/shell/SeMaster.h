@@ -33,7 +33,8 @@ public:
     SeMaster(const SeMaster&) = delete;
     SeMaster& operator=(const SeMaster&) = delete;
 
-    void addSE(std::string_view soundId, SoundPtr sound, int volume = VOLUME_100);
+    // makePcm, when given, makes the sound's PCM in place on the effect's first play.
+    void addSE(std::string_view soundId, SoundPtr sound, int volume = VOLUME_100, SeSound::MakePcm makePcm = {});
     void playSound(std::string_view soundId, bool loopFlg = false, bool singleMode = false);
     void stopSound(std::string_view soundId);
     void stopAllSound();

@@ -95,7 +95,7 @@ public:
     static std::span<const Entry> mainEntries();
 
     // With GROUP_MAIN, adds every effect of the table to the master, in order, each with its
-    // library sound; any other group adds none.
+    // library sound (a tone's PCM is made on the effect's first play); any other group adds none.
     static void regist(SeMaster& seMaster, int group);
 };
 

@@ -141,6 +141,31 @@ TEST_F(SeRegisterTest, PlaceholderEffectsAreShortAndDistinct) {
     }
 }
 
+// Registration synthesises no tone; an effect's first play makes its PCM in the registered
+// object before the mixer gets it, so the channel lasts as long as the sound.
+TEST_F(SeRegisterTest, AnEffectsToneIsMadeOnItsFirstPlay) {
+    SeMaster& m = makeMaster(library.get());
+    SeRegister::regist(m, SeRegister::GROUP_MAIN);
+    for (const Row& row : kExpected) {
+        SCOPED_TRACE(row.soundId);
+        EXPECT_TRUE(m.getSeSound(row.soundId)->sound->samples.empty());
+    }
+    SeSound* click = m.getSeSound(SeRegister::SE_CLICK);
+    const Sound* registered = click->sound.get();
+    m.playSound(SeRegister::SE_CLICK);
+    ASSERT_EQ(click->getPlayingNum(), 1);
+    EXPECT_EQ(click->sound.get(), registered);
+    EXPECT_GT(click->sound->lengthMs(), 0);
+    EXPECT_EQ(library->sound("ClickSound").get(), registered);
+    EXPECT_TRUE(m.getSeSound(SeRegister::SE_CLICK2)->sound->samples.empty());  // the others wait
+
+    runMs(int64_t(click->sound->lengthMs()) + 100);
+    EXPECT_EQ(click->getPlayingNum(), 0);
+    m.playSound(SeRegister::SE_CLICK);  // made once: a second play plays the same PCM
+    EXPECT_EQ(click->getPlayingNum(), 1);
+    EXPECT_EQ(click->sound.get(), registered);
+}
+
 TEST_F(SeRegisterTest, OtherGroupsRegisterNothing) {
     SeMaster& m = makeMaster(library.get());
     SeRegister::regist(m, SeRegister::GROUP_CH0);

@@ -22,7 +22,12 @@ struct AssetLibrary::Impl {
     fs::path dir;
     SymbolTable table;
     std::unordered_map<std::string, ImagePtr> images;
-    std::unordered_map<std::string, SoundPtr> sounds;
+    // A sound is made here once; `made` says whether its PCM is in yet (see soundOnDemand).
+    struct CachedSound {
+        std::shared_ptr<Sound> sound;
+        bool made = false;
+    };
+    std::unordered_map<std::string, CachedSound> sounds;
 };
 
 namespace {
@@ -192,25 +197,52 @@ ImagePtr AssetLibrary::image(std::string_view symbol) {
 ImagePtr AssetLibrary::makeImage(const SymbolDef& def) const {
     fs::path png = impl_->dir / "images" / (def.name + ".png");
     if (isFile(png)) return PngLoader::load(png);
-    auto img = std::make_shared<Image>(def.bitmap.width, def.bitmap.height);
-    PlaceholderPainter(*img).paint(def.bitmap.draw);
-    return img;
+    // Painted when first drawn: most pictures a clip builds are not on the first screens.
+    return std::make_shared<Image>(def.bitmap.width, def.bitmap.height,
+                                   [ops = def.bitmap.draw](Image& img) { PlaceholderPainter(img).paint(ops); });
 }
 
 SoundPtr AssetLibrary::sound(std::string_view symbol) {
     const SymbolDef& def = require(symbol, Kind::Sound);
     auto& cached = impl_->sounds[def.name];
-    if (!cached) cached = std::make_shared<const Sound>(makeSound(def));
-    return cached;
+    if (!cached.sound) cached.sound = std::make_shared<Sound>();
+    if (!cached.made) {
+        // Filled in place: whoever holds the object from soundOnDemand now holds the PCM too.
+        *cached.sound = makeSound(def);
+        cached.made = true;
+    }
+    return cached.sound;
 }
 
-// The named file first, then a file under the symbol's name, then the tone.
-Sound AssetLibrary::makeSound(const SymbolDef& def) const {
+SoundPtr AssetLibrary::soundOnDemand(std::string_view symbol) {
+    const SymbolDef& def = require(symbol, Kind::Sound);
+    if (!def.sound.tone || hasSoundFile(def)) return sound(symbol);
+    auto& cached = impl_->sounds[def.name];
+    if (!cached.sound) {
+        cached.sound = std::make_shared<Sound>();
+        cached.sound->name = def.name;
+    }
+    return cached.sound;
+}
+
+// The named file first, then a file under the symbol's name.
+std::vector<fs::path> AssetLibrary::soundFiles(const SymbolDef& def) const {
     fs::path dir = impl_->dir / "sounds";
     std::vector<fs::path> candidates;
     if (!def.sound.file.empty()) candidates.push_back(dir / def.sound.file);
     candidates.push_back(dir / (def.name + ".ogg"));
     candidates.push_back(dir / (def.name + ".wav"));
+    return candidates;
+}
+
+bool AssetLibrary::hasSoundFile(const SymbolDef& def) const {
+    auto candidates = soundFiles(def);
+    return std::any_of(candidates.begin(), candidates.end(), isFile);
+}
+
+// A file when there is one, otherwise the tone.
+Sound AssetLibrary::makeSound(const SymbolDef& def) const {
+    std::vector<fs::path> candidates = soundFiles(def);
     Sound out;
     try {
         auto found = std::find_if(candidates.begin(), candidates.end(), isFile);

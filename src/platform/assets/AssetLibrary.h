@@ -70,6 +70,11 @@ public:
     // AssetError for a missing symbol, one of another kind, or a file that does not decode.
     ImagePtr image(std::string_view symbol);
     SoundPtr sound(std::string_view symbol);
+    // The sound sound(symbol) returns, but a tone's PCM is left to be synthesised by the first
+    // sound(symbol) call, into this same object (tones were checked when the library was read);
+    // until then its samples are empty. A sound file is decoded at once, so a file that does not
+    // decode still fails here. Throws as sound() does.
+    SoundPtr soundOnDemand(std::string_view symbol);
 
     DisplayObjectPtr build(const ChildDef& child) override;
 
@@ -85,6 +90,8 @@ private:
     DisplayObjectPtr buildBitmap(const SymbolDef& def);
     ImagePtr makeImage(const SymbolDef& def) const;
     Sound makeSound(const SymbolDef& def) const;
+    bool hasSoundFile(const SymbolDef& def) const;
+    std::vector<std::filesystem::path> soundFiles(const SymbolDef& def) const;
     bool hasPath(const ClipDef& clip, std::string_view path) const;
 
     struct Impl;

@@ -85,25 +85,38 @@ void PlaceholderPainter::fill(const Rect& r, Color c, double alpha, Covers cover
             if (covers(x + 0.5, y + 0.5)) blend(x, y, c, alpha);
 }
 
+// The colour depends on one axis only, so it is worked out once a row or once a column.
 void PlaceholderPainter::gradient(const ShapeOp& op) {
     const Rect& r = op.rect;
     if (r.empty() || op.stops.empty()) return;
     Span xs = pixelSpan(r.x, r.width, img_.width());
     Span ys = pixelSpan(r.y, r.height, img_.height());
-    for (int y = ys.begin; y < ys.end; ++y)
-        for (int x = xs.begin; x < xs.end; ++x) {
-            double t = op.vertical ? (y + 0.5 - r.y) / r.height : (x + 0.5 - r.x) / r.width;
-            blend(x, y, colorAt(op.stops, t), op.alpha);
+    if (op.vertical) {
+        for (int y = ys.begin; y < ys.end; ++y) {
+            Color c = colorAt(op.stops, (y + 0.5 - r.y) / r.height);
+            for (int x = xs.begin; x < xs.end; ++x) blend(x, y, c, op.alpha);
         }
+        return;
+    }
+    std::vector<Color> columns;
+    columns.reserve(size_t(std::max(0, xs.end - xs.begin)));
+    for (int x = xs.begin; x < xs.end; ++x) columns.push_back(colorAt(op.stops, (x + 0.5 - r.x) / r.width));
+    for (int y = ys.begin; y < ys.end; ++y)
+        for (int x = xs.begin; x < xs.end; ++x) blend(x, y, columns[size_t(x - xs.begin)], op.alpha);
 }
 
-// Source over, on straight (not premultiplied) alpha.
+// Source over, on straight (not premultiplied) alpha. An opaque source replaces the pixel and
+// an invisible one leaves it, exactly as the full sum would.
 void PlaceholderPainter::blend(int x, int y, Color c, double alpha) {
     uint32_t& px = img_.pixels()[size_t(y) * size_t(img_.width()) + size_t(x)];
     double sa = c.a / 255.0 * alpha;
+    if (sa >= 1) {
+        px = 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
+        return;
+    }
+    if (sa <= 0) return;
     double da = (px >> 24) / 255.0;
     double oa = sa + da * (1 - sa);
-    if (oa <= 0) return;
     auto channel = [&](uint8_t s, int shift) {
         double d = (px >> shift) & 0xFF;
         return uint32_t(std::lround((s * sa + d * da * (1 - sa)) / oa)) << shift;

@@ -3,6 +3,7 @@
 // The renderer uploads it once per version and keeps the texture until the image dies. It also
 // watches the versions of the images it drew last, so editing a shown image redraws the frame.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,21 +12,44 @@ namespace tavro {
 class Image : public std::enable_shared_from_this<Image> {
 public:
     Image(int width, int height);  // transparent
+    // A picture painted when its pixels are first asked for (placeholders): until then it holds
+    // only its size, so pictures that are built but never shown cost neither time nor memory.
+    // The painter gets the transparent picture, on the thread that first asks.
+    using Painter = std::function<void(Image&)>;
+    Image(int width, int height, Painter painter);
     int width() const { return width_; }
     int height() const { return height_; }
     // Pixels as 0xAARRGGBB, row-major, premultiplied alpha: no.
-    std::vector<uint32_t>& pixels() { return pixels_; }
-    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    std::vector<uint32_t>& pixels() {
+        paintIfPending();
+        return pixels_;
+    }
+    const std::vector<uint32_t>& pixels() const {
+        paintIfPending();
+        return pixels_;
+    }
+    bool painted() const { return painted_; }
+    // Frees the pixels of a painted picture nobody has edited since, to be painted again when
+    // next asked for (the renderer keeps a texture of them). False, keeping them, otherwise.
+    bool releasePixels() const;
     uint64_t id() const { return id_; }
     // Bumped by whoever edits the pixels, so cached textures are refreshed.
     uint64_t version() const { return version_; }
     void touch() { ++version_; }
 
 private:
+    void paintIfPending() const {
+        if (!painted_) paint();
+    }
+    void paint() const;
+
     int width_, height_;
-    std::vector<uint32_t> pixels_;
+    mutable std::vector<uint32_t> pixels_;
     uint64_t id_;
     uint64_t version_ = 1;
+    Painter painter_;
+    mutable bool painted_ = true;
+    mutable uint64_t paintedVersion_ = 0;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

@@ -36,6 +36,8 @@ bool TextureCache::upload(const Image& img, Entry& e) {
     SDL_UpdateTexture(e.texture, nullptr, img.pixels().data(), img.width() * 4);
     e.version = img.version();
     ++uploads_;
+    // The texture has them now; a placeholder paints them again should they be needed.
+    img.releasePixels();
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Textures of the images drawn, keyed by Image::id(). An image is uploaded once per version; a
 // texture that was not drawn in the last kKeepSweeps sweeps is released, which is how textures of
-// images that died go away (the canvas only ever sees images by reference).
+// images that died go away (the canvas only ever sees images by reference). Once uploaded, a
+// placeholder's own pixels are freed (Image::releasePixels): the texture is the copy kept.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>

@@ -2,8 +2,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "audio/AudioMixer.h"
 #include "display/Stage.h"
@@ -48,7 +53,22 @@ bool writeFile(const std::string& file, const std::string& text, std::string& er
 
 }  // namespace
 
-Runtime::Runtime(Config config) : config_(std::move(config)), backend_(makeBackend(config_.headless)) {
+Runtime::Runtime(Config config) : config_(std::move(config)) {
+    // Bringing up the window and its renderer takes longest; the font, the asset library and the
+    // services need neither, so they are made meanwhile. Problems come in the same order as ever:
+    // the window's first, then the font's, the library's and the services'.
+    auto preparing = std::async(std::launch::async, [this] {
+        openFont();
+        loadAssets();
+        openServices();
+    });
+    try {
+        backend_ = makeBackend(config_.headless);
+    } catch (...) {
+        preparing.wait();
+        throw;
+    }
+    preparing.get();
     if (backend_->headless()) {
         auto sim = std::make_unique<SimulatedClock>();
         simulated_ = sim.get();
@@ -58,9 +78,6 @@ Runtime::Runtime(Config config) : config_(std::move(config)), backend_(makeBacke
     }
     timers_ = std::make_unique<TimerService>(*clock_);
     audio_ = backend_->makeMixer(*clock_);
-    openFont();
-    loadAssets();
-    openServices();
     assets_->setClasses(&classes_);
     stage_ = std::make_shared<Stage>();
     events_.reserve(16);
@@ -209,7 +226,17 @@ void Runtime::draw() {
     Renderer& r = backend_->renderer();
     if (!r.drawIfChanged(*stage_, [this](Canvas& c) { drawOverlay(c); }, services_->webViews().revision())) return;
     backend_->present();
-    if (!firstPresent_) firstPresent_ = std::chrono::steady_clock::now();
+    if (firstPresent_) return;
+    firstPresent_ = std::chrono::steady_clock::now();
+    releaseStartMemory();
+}
+
+// Start-up leaves free memory behind in the heaps of the threads that read the library (their
+// parse trees); once the first frame is up it goes back to the system, some megabytes at rest.
+void Runtime::releaseStartMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 nlohmann::json Runtime::state() const {

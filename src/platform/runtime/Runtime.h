@@ -106,6 +106,7 @@ private:
     void lifecycle(InputEvent::Type type);
     void pollServices();
     void draw();
+    void releaseStartMemory();
     void drawOverlay(Canvas& canvas);
 
     Config config_;

@@ -41,6 +41,48 @@ TEST(AssetBitmaps, PlaceholderIsPaintedOnceFromItsDrawing) {
     EXPECT_EQ(bmp->nineSlice()->width, 20);
 }
 
+// Building what shows a placeholder paints nothing; its pixels are painted when first asked
+// for (the renderer's upload), once.
+TEST(AssetBitmaps, PlaceholderIsPaintedWhenItsPixelsAreFirstWanted) {
+    auto lib = AssetLibrary::load(fixture("basic"));
+    auto bmp = std::dynamic_pointer_cast<Bitmap>(lib->create("Panel"));
+    ASSERT_NE(bmp, nullptr);
+    const Image& img = *bmp->image();
+    EXPECT_FALSE(img.painted());
+    EXPECT_EQ(img.width(), 40);  // the size is known without painting
+    EXPECT_EQ(bmp->width(), 40);
+    EXPECT_FALSE(lib->image("Panel")->painted());
+    EXPECT_EQ(pixel(img, 0, 0), 0xFF336699u);
+    EXPECT_TRUE(img.painted());
+    const uint64_t version = img.version();
+    EXPECT_EQ(pixel(img, 20, 10), 0xFF99334Cu);
+    EXPECT_EQ(img.version(), version);  // not painted again
+}
+
+// Each op type across both gradient directions and a see-through fill on a transparent
+// picture, against the source-over sum worked out by hand.
+TEST(AssetBitmaps, PlaceholderOpsBlendAsSourceOver) {
+    test::TempAssets assets;
+    assets.write("library/p.json", R"({ "symbols": {
+        "Across": { "kind": "bitmap", "width": 4, "height": 2,
+            "draw": [ { "op": "gradient", "rect": [0, 0, 4, 2], "vertical": false,
+                        "stops": [ { "at": 0, "color": "#000000" }, { "at": 1, "color": "#FF0000" } ] } ] },
+        "Faint": { "kind": "bitmap", "width": 2, "height": 2,
+            "draw": [ { "op": "rect", "rect": [0, 0, 2, 2], "color": "#00FF00", "alpha": 0.5 },
+                      { "op": "rect", "rect": [0, 0, 1, 1], "color": "#0000FF", "alpha": 0.5 },
+                      { "op": "rect", "rect": [1, 1, 1, 1], "color": "#FFFFFF", "alpha": 0 } ] } } })");
+    auto lib = AssetLibrary::load(assets.dir());
+    auto across = lib->image("Across");
+    for (int y : {0, 1}) {
+        EXPECT_EQ(pixel(*across, 0, y), 0xFF200000u);  // t = 1/8 of the way to red
+        EXPECT_EQ(pixel(*across, 3, y), 0xFFDF0000u);  // t = 7/8
+    }
+    auto faint = lib->image("Faint");
+    EXPECT_EQ(pixel(*faint, 1, 0), 0x8000FF00u);  // alone on transparent: its own colour, half alpha
+    EXPECT_EQ(pixel(*faint, 0, 0), 0xC00055AAu);  // blue at half over half green
+    EXPECT_EQ(pixel(*faint, 1, 1), 0x8000FF00u);  // an invisible fill changes nothing
+}
+
 void writePng(const std::filesystem::path& file, int w, int h, uint32_t argb) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(s, nullptr);
@@ -117,6 +159,30 @@ TEST(AssetSounds, RealFileReplacesTheTone) {
     EXPECT_NEAR(click->lengthMs(), 100, 0.1);
     ASSERT_FALSE(click->samples.empty());
     EXPECT_EQ(click->samples[100], 1234);
+}
+
+// A tone asked for on demand is the object sound() later fills in place; a sound with a file
+// is decoded (and so checked) at once.
+TEST(AssetSounds, ToneOnDemandIsFilledInPlaceByTheFirstRequest) {
+    test::TempAssets assets("basic");
+    writeWav(assets.dir() / "sounds/Click.wav", 4410, 1234);
+    assets.write("library/more.json", R"({ "symbols": {
+        "Lost": { "kind": "sound", "file": "lost.ogg", "tone": { "ms": 40 } },
+        "Gone": { "kind": "sound", "file": "gone.ogg" } } })");
+    auto lib = AssetLibrary::load(assets.dir());
+    SoundPtr jingle = lib->soundOnDemand("Jingle");
+    EXPECT_EQ(jingle->name, "Jingle");
+    EXPECT_TRUE(jingle->samples.empty());
+    EXPECT_EQ(lib->soundOnDemand("Jingle"), jingle);
+    EXPECT_EQ(lib->sound("Jingle"), jingle);
+    EXPECT_NEAR(jingle->lengthMs(), 300, 0.1);
+    EXPECT_EQ(jingle->name, "Jingle");
+
+    EXPECT_NEAR(lib->soundOnDemand("Click")->lengthMs(), 100, 0.1);  // the file, read now
+    EXPECT_TRUE(lib->soundOnDemand("Lost")->samples.empty());         // its file missing: the tone, later
+    EXPECT_THROW(lib->soundOnDemand("Gone"), AssetError);
+    EXPECT_THROW(lib->soundOnDemand("Panel"), AssetError);
+    EXPECT_THROW(lib->soundOnDemand("Nothing"), AssetError);
 }
 
 TEST(AssetSounds, NamedFileMissingOrBroken) {

@@ -120,5 +120,36 @@ TEST_F(SdlCanvasTest, TexturesOfImagesNoLongerDrawnAreReleased) {
     EXPECT_EQ(canvas.textures().uploads(), 2u);  // the kept one was never uploaded again
 }
 
+// A painted placeholder gives up its pixels once the texture has them, and paints the same ones
+// again when they are wanted after the texture went (here, a device reset). A picture edited
+// since it was painted keeps its pixels: they could not be painted back.
+TEST_F(SdlCanvasTest, PlaceholderPixelsLiveInTheTextureOnceUploaded) {
+    int paints = 0;
+    Image placeholder(2, 1, [&paints](Image& img) {
+        ++paints;
+        img.pixels() = {0xFFFF0000u, 0xFF0000FFu};
+    });
+    canvas.drawImage({}, placeholder, {1, 0, 1, 1}, {0, 0, 100, 100}, 1);
+    EXPECT_EQ(target.rgb(50, 50), 0x0000FFu);
+    EXPECT_FALSE(placeholder.painted());
+    EXPECT_EQ(paints, 1);
+
+    canvas.textures().clear();
+    target.clear();
+    canvas.drawImage({}, placeholder, {0, 0, 1, 1}, {0, 0, 100, 100}, 1);
+    EXPECT_EQ(target.rgb(50, 50), 0xFF0000u);
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(canvas.textures().uploads(), 2u);
+    EXPECT_EQ(placeholder.pixels()[1], 0xFF0000FFu);  // painted once more, on asking
+
+    placeholder.pixels()[1] = 0xFF00FF00u;
+    placeholder.touch();
+    canvas.drawImage({}, placeholder, {1, 0, 1, 1}, {0, 0, 100, 100}, 1);
+    EXPECT_EQ(target.rgb(50, 50), 0x00FF00u);
+    EXPECT_TRUE(placeholder.painted());
+    EXPECT_EQ(placeholder.pixels()[1], 0xFF00FF00u);
+    EXPECT_EQ(paints, 3);
+}
+
 }  // namespace
 }  // namespace tavro
