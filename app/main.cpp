@@ -16,6 +16,7 @@
 #include "runtime/ScriptDriver.h"
 #include "shell/Main.h"
 #include "shell/ShellState.h"
+#include "story/StoryClasses.h"
 #include "time/Random.h"
 
 namespace {
@@ -57,8 +58,8 @@ int run(const LaunchOptions& o, std::chrono::steady_clock::time_point launched) 
             return kExitBadScript;
         }
     }
-    // The story chapters register their section classes here as they are written.
     SectionClasses sections;
+    StoryClasses::registerAll(sections);
     Runtime::Config config;
     config.headless = o.headless;
     config.dataDir = o.dataDir;

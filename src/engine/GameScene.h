@@ -1,38 +1,343 @@
 #pragma once
-// The game scene, in normal play or replaying an ending. Built behind the closed curtain in
-// stages (one a frame), it starts play when the context says so. The context reads the screens
-// below by name to switch their reserved ad frames; each is empty until its screen is built.
+// The game scene, in normal play or replaying an ending: the one screen on which the story is
+// played. Built behind the closed curtain in four stages (one a frame), it starts play when the
+// context says so. It owns the current story section and every in-game popup; the displays
+// (dialogue board, info bar, interrogation gauge, item and map buttons, phone, black fade, save
+// mark) are children of its library clip, found by name.
+//
+// toNext is the only page advance of the game: presses, timed pauses, the fade and the popups'
+// answers all end in it. One call advances one step: the section's next page, the next
+// section, or on a last page without a successor the ending, the bad end or the chapter end.
+//
+// The context reads the screens below by name to switch their reserved ad frames ("waku" +
+// slot); a popup built on first use is empty until then.
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "display/TouchEvent.h"
 #include "shell/Scene.h"
 
 namespace tavro {
 
+class ATClearPop;
+class ATFailPop;
+class ATGauge;
+class ATStartPop;
+class ATTimeoutPop;
+class BgmMaster;
+class BlackFade;
+class ContinuePop;
+class DayStartPop;
+class EndingPop;
+class FakeLoadPop;
+class GaugeEffPop;
+class GaugePop;
+class HappyEndPop;
+class InfoBar;
+class ItemBtn;
+class ItemGetPop;
+class ItemPop;
+class LimitQPop;
+class LogPop;
 class Main;
+class Map2Pop;
+class MapBtn;
+class MapHelpPop;
+class MapPop;
+class MenuPop;
+class PhonePop;
+class PopUp;
+class SeMaster;
+class Section;
+class SelectPop;
+class SerifBoard;
+class SettingPop;
+class StartPop;
+class TitleBackPop;
+class TPPop;
+class Tuto1Pop;
+class Tuto2Pop;
 
 class GameScene : public Scene {
 public:
-    static constexpr int PLAYMODE_NORMAL = 0;
+    static constexpr int PLAYMODE_DEFAULT = 0;
     static constexpr int PLAYMODE_REPLAY = 1;
-    // Polls of _init before the build is complete: false on the first three, true on the fourth.
+    static constexpr int PLAYMODE_NORMAL = PLAYMODE_DEFAULT;
+    // The branch index a timed question sets when its time runs out.
+    static constexpr int LIMITQ_SELECT_TIMEOUT = 3;
+    // Polls of _init before the build is complete: false on the first three, true from the fourth.
     static constexpr int INIT_STAGES = 4;
+    // The phone pause after closePhone, in loop steps (0.5 s).
+    static constexpr int PHONE_SLEEP_STEPS = 14;
+    // Without live ads the board, the map button and the save mark stand this much lower.
+    static constexpr int NO_AD_DROP = 50;
 
-    GameScene(ClipInit init, Main& main, int playMode = PLAYMODE_NORMAL);
+    GameScene(ClipInit init, Main& main, int playMode = PLAYMODE_DEFAULT);
+    ~GameScene() override;
 
+    // Called by the context.
     bool _init() override;
     void _start() override;
     void _remove() override;
     void startAd() override;
     void stopAd() override;
+    std::vector<std::string> openPopups() const override;
+
+    // Timed effects and controls, called by the section's page loading and by popups.
+    void startSleep(double sleepTime);
+    void startZoomUp(int posX, int posY, double sec = 1, double scale = 2);
+    void resetZoom();
+    void startVibration(unsigned vibLevel, double sec = 1);
+    void openTapField();
+    void closeTapField();
+    void openSerifBoard(const std::string& charaName, const std::string& serifText);
+    void closeSerifBoard();
+    void closeAllCtrl();
+    void openBlackFade();
+    void closeBlackFade();
+    bool isActiveAnyPopUp() const;
+    bool isPopUpPause() const;
+    void call_back_endSerifDisp() {}
+
+    // Messenger forwarders.
+    void openPhone();
+    void closePhone();
+    void phone_toTalk(int limeCharaNo);
+    void phone_toList();
+    void phone_toPhone(int limeCharaNo);
+    void phone_addTalk(int limeCharaNo, int limeOreFlg, const std::string& limeSerif, int limeKidokuFlg);
+    void setPhoneStat(int limePhoneStat, int charaNo = 0, int oreActionFlg = 0);
+    void phone_kidoku(int charaNo);
+    void phone_ss();
+
+    // Share and links.
+    void openTw(const std::string& str = "");
+    void _tw(const std::string& str);
+    void _line(const std::string& str);
+    void _review();
+
+    // Page advance, section loading and the play record.
+    void toNext();
+    bool loadSection(int sctNo);
+    bool toNextSection();
+    static int getDayNo(int sctNo);
+    int getSeqNo(int secNo) const;
+
+    // Info bar and choices.
+    void openInfoBar(int dayNo = -1);
+    void closeInfoBar();
+    void onInfoBunkiLamp();
+    void offInfoBunkiLamp();
+    void setSelectNo(int selectNo);
+    void openSelectPop(int questionNo);
+    void closeSelectPop();
+    void openLimitQPop(int questionNo);
+    void closeLimitQPop();
+    void setTimeoutFlg();
+    void openTpPop(const std::string& selectTitle, const std::vector<std::string>& selectTextVector);
+    void closeTpPop();
+    void call_tpPopClosed();
+    void openItemPop(int itemQNo = -1);
+    void closeItemPop();
+    void call_closedItemPop() {}
+
+    // Forecast points and gauge commits.
+    void setYokokuCharaP(int charaNo, int addPoint);
+    void clearYokokuCharaP(int charaNo);
+    void addCharaP(int charaNo);
+    void openGaugePop(std::array<int, 2> pointArray, std::array<int, 2> addPointArray);
+    void closeGaugePop();
+    void call_closedGaugePop();
+    void openGaugeEffPop(std::array<int, 2> pointArray);
+    void closeGaugeEffPop();
+    void openTuto1Pop(int helpMode = 0);
+    void closeTuto1Pop(int helpMode = 0);
+
+    // Items.
+    void openItemGetPop(int itemNo);
+    void closeItemGetPop();
+    void openTuto2Pop();
+    void closeTuto2Pop();
+    void useItem(int itemNo);
+
+    // Interrogation banners and gauge.
+    void openATStartPop();
+    void closeATStartPop();
+    void openAtGauge(int qNum);
+    void closeAtGauge();
+    void damageAtGauge(int damageFlg = 0);
+    void openATFailPop();
+    void closeATFailPop();
+    void openATClearPop();
+    void closeATClearPop();
+    void openATTimeoutPop();
+    void closeATTimeoutPop();
+
+    // Route maps.
+    void openMapPop();
+    void closeMapPop();
+    void openMapHelpPop();
+    void closeMapHelpPop();
+    bool setMap2Pop();
+    bool openMap2Pop();
+    bool openMap2Pop_ending(int secNo);
+    void closeMap2Pop();
+
+    // Menus.
+    void openMenuPop();
+    void closeMenuPop();
+    void openLogPop();
+    void closeLogPop();
+    void openSettingPop();
+    void closeSettingPop();
+    void openTitleBackPop();
+    void closeTitleBackPop();
+
+    // Start, day and flow popups.
+    void openStartPop();
+    void closeStartPop();
+    void openDayStartPop(int dayNo);
+    void closeDayStartPop();
+    void openFakeLoadPop();
+    void closeFakeLoadPop();
+    void openContinuePop();
+    void closeContinuePop();
+    void openEndingPop(int endNo);
+    void openHappyEndPop(int endNo);
 
     Main& main;
+    BgmMaster& bgmMaster;
+    SeMaster& seMaster;
     int playMode;
-    int initStep = 0;
+    int initCnt = 0;
     bool started = false;
 
-    // The screens that carry reserved ad frames ("waku" + slot), in the order the context walks them.
-    std::shared_ptr<Clip> info_bar, setting_pop, log_pop, atClear_pop, atFail_pop, continue_pop, fakeLoad_pop,
-        happyEnd_pop, gauge_pop, titleBack_pop, menu_pop, map2_pop;
+    // The current section. A section replaced while one of its own calls is on the stack is
+    // kept alive until the outermost advance returns.
+    std::shared_ptr<Section> section;
+    int playEndNo = 0;
+    int playEndCntSct = 0;
+    int atTimeFlg = 0;
+    int timeOutFlg = 0;
+
+    // The four countdowns of the loop.
+    int sleepFlg = 0, sleepTimeCnt = 0;
+    int zoomFlg = 0, zoomTimeCnt = 0;
+    double zoomScale = 0;
+    int zoomPosX = 0, zoomPosY = 0;
+    int vibFlg = 0, vibTimeCnt = 0, vibWidth = 0, vibHeight = 0;
+    int phoneSleepFlg = 0, phoneSleepTimeCnt = 0;
+
+    // Every popup built so far, in the order of building; owned by the fields below.
+    std::vector<PopUp*> popUpList;
+
+    // Built with the scene.
+    std::shared_ptr<ItemPop> item_pop;
+    std::shared_ptr<ItemGetPop> itemGet_pop;
+    std::shared_ptr<TPPop> tp_pop;
+    std::shared_ptr<LimitQPop> limitQ_pop;
+    std::shared_ptr<SelectPop> select_pop;
+    std::shared_ptr<GaugePop> gauge_pop;
+    std::shared_ptr<MenuPop> menu_pop;
+    std::shared_ptr<MapPop> map_pop;
+    std::shared_ptr<MapHelpPop> mapHelp_pop;
+    std::shared_ptr<TitleBackPop> titleBack_pop;
+    std::shared_ptr<LogPop> log_pop;
+    std::shared_ptr<SettingPop> setting_pop;
+    std::shared_ptr<FakeLoadPop> fakeLoad_pop;
+    std::shared_ptr<Map2Pop> map2_pop;
+    // Built on first use; empty until then.
+    std::shared_ptr<ATStartPop> atStart_pop;
+    std::shared_ptr<ATFailPop> atFail_pop;
+    std::shared_ptr<ATClearPop> atClear_pop;
+    std::shared_ptr<ATTimeoutPop> atTimeout_pop;
+    std::shared_ptr<HappyEndPop> happyEnd_pop;
+    std::shared_ptr<EndingPop> ending_pop;
+    std::shared_ptr<GaugeEffPop> gaugeEff_pop;
+    std::shared_ptr<ContinuePop> continue_pop;
+    std::shared_ptr<DayStartPop> dayStart_pop;
+    std::shared_ptr<Tuto1Pop> tuto1_pop;
+    std::shared_ptr<Tuto2Pop> tuto2_pop;
+    std::shared_ptr<StartPop> start_pop;
+
+    // Children of the scene's clip (owned by the display tree); null until found.
+    Container* section_outer = nullptr;
+    DisplayObject* tap_field = nullptr;
+    SerifBoard* serif_board = nullptr;
+    InfoBar* info_bar = nullptr;
+    ATGauge* at_gauge = nullptr;
+    ItemBtn* item_btn = nullptr;
+    MapBtn* map_btn = nullptr;
+    PhonePop* phone_pop = nullptr;
+    BlackFade* blackFade = nullptr;
+    Clip* save_mc = nullptr;
+    DisplayObject* close_btn = nullptr;
+
+    int serifBoardStdY = 0, mapBtnStdY = 0, saveMcStdY = 0;
+
+    // The per-frame loop (attached by _start) and the presses it turns into advances.
+    void play_loop();
+    void _tap_section(TouchEvent& e);
+    void _tap_field(TouchEvent& e);
+    // The share message openTw builds.
+    std::string shareMessage(const std::string& str) const;
+    // True once the story of this scene has reached its end screen (ending, bad end, chapter
+    // end, end of a replay): further advances are dropped.
+    bool storyOver = false;
+
+private:
+    struct Handler {
+        DisplayObject* target;
+        ListenerId id;
+    };
+    // Keeps replaced sections alive until the outermost call into the story has returned.
+    class SectionCall {
+    public:
+        explicit SectionCall(GameScene& g) : g_(g) { ++g_.sectionCallDepth_; }
+        ~SectionCall();
+        SectionCall(const SectionCall&) = delete;
+        SectionCall& operator=(const SectionCall&) = delete;
+
+    private:
+        GameScene& g_;
+    };
+
+    template <class T>
+    T& built(std::shared_ptr<T>& field, const char* symbol);
+    template <class T>
+    std::shared_ptr<T> buildPopUp(const char* symbol);
+    std::vector<std::pair<const char*, const PopUp*>> namedPopUps() const;
+    static bool active(const PopUp* p);
+    void findChildren();
+    void raiseChildren();
+    void shiftMetrics();
+    void buildUpFront();
+    void attachHandlers();
+    void listen(DisplayObject* target, TouchType type, void (GameScene::*handler)(TouchEvent&));
+    void _map_btn(TouchEvent& e);
+    void _menu_btn(TouchEvent& e);
+    void _item_btn(TouchEvent& e);
+    void _close_btn(TouchEvent& e);
+    void _gauge_btn(TouchEvent& e);
+    bool loadFirstSection();
+    bool hasSectionClass(int sctNo) const;
+    void startSection();
+    void enterSection(int nextSectionNo);
+    void stepInterrogation(const Section& current);
+    void endReplay();
+    void recordEntry(const Section& entered);
+    void playSaveMark();
+    void reopenInfoBarAfterBanner();
+    void setHeights();
+    void stepZoom();
+
+    std::vector<Handler> handlers_;
+    ListenerId loopListener_ = 0;
+    int sectionCallDepth_ = 0;
+    std::vector<std::shared_ptr<Section>> retiredSections_;
+    bool dayCardStartsSection_ = false;
 };
 
 }  // namespace tavro

@@ -15,7 +15,9 @@
 #include "common/AdZengamen.h"
 #include "common/MyUtil.h"
 #include "display/Stage.h"
+#include "engine/EngineClasses.h"
 #include "engine/GameScene.h"
+#include "engine/Still.h"
 #include "runtime/Runtime.h"
 #include "services/Services.h"
 #include "shell/BgmMaster.h"
@@ -26,6 +28,19 @@
 #include "shell/SeMaster.h"
 #include "shell/SeRegister.h"
 #include "shell/StoredValues.h"
+#include "engine/InfoBar.h"
+#include "events/ATClearPop.h"
+#include "events/ATFailPop.h"
+#include "events/ContinuePop.h"
+#include "events/FakeLoadPop.h"
+#include "events/GaugePop.h"
+#include "events/HappyEndPop.h"
+#include "events/Map2Pop.h"
+#include "events/QuestionTable.h"
+#include "title/LogPop.h"
+#include "title/MenuPop.h"
+#include "title/SettingPop.h"
+#include "title/TitleBackPop.h"
 #include "time/Clock.h"
 #include "title/TitleScene.h"
 
@@ -67,6 +82,8 @@ Main::SceneFactory withDefaults(Main::SceneFactory f) {
 Main::Main(Runtime& rt, const SectionClasses& sections, SceneFactory scenes)
     : rt_(rt), sections_(sections), scenes_(withDefaults(std::move(scenes))), root_(std::make_shared<Clip>()) {
     root_->setName("main");
+    EngineClasses::registerAll(rt_.classes());
+    Still::bindContext(*this);  // the stills unlock in this context's main record
     rt_.stage().addChild(root_);
     flagManager = &FlagManager::getInstance();
     itemManager = &ItemManager::getInstance();
@@ -97,6 +114,7 @@ Main::Main(Runtime& rt, const SectionClasses& sections, SceneFactory scenes)
         initGame();
     }
     createGameData();
+    questionTable = std::make_unique<QuestionTable>(*this);
     listen();
     loadPlayData(sequenceNo);
     moveScene(SCENE_TITLE, 1);
@@ -104,6 +122,7 @@ Main::Main(Runtime& rt, const SectionClasses& sections, SceneFactory scenes)
 
 Main::~Main() {
     *alive_ = false;
+    Still::unbindContext(*this);
     Stage& stage = rt_.stage();
     detachLoopListeners();
     if (fpsListener_) stage.removeFrameListener(fpsListener_);
@@ -900,7 +919,7 @@ void Main::setWaku(int slot, bool visible) {
     if (!gameScene) return;
     const GameScene& g = *gameScene;
     const std::array<Container*, 12> screens = {
-        g.info_bar.get(),     g.setting_pop.get(),  g.log_pop.get(),       g.atClear_pop.get(),
+        g.info_bar,           g.setting_pop.get(),  g.log_pop.get(),       g.atClear_pop.get(),
         g.atFail_pop.get(),   g.continue_pop.get(), g.fakeLoad_pop.get(),  inner(g.happyEnd_pop),
         inner(g.gauge_pop),   g.titleBack_pop.get(), g.menu_pop.get(),     g.map2_pop.get()};
     for (Container* screen : screens) set(screen);

@@ -26,6 +26,7 @@ class FlagManager;
 class GameScene;
 class ItemManager;
 class LoadingMC;
+class QuestionTable;
 class RvPushIOS;
 class Scene;
 class SeMaster;
@@ -154,6 +155,9 @@ public:
     // The page address of a banner: "/ad/tavro/tavro" + suffix, app id, extra keys, version.
     std::string adPageUrl(const std::string& suffix, const std::string& extra) const;
 
+    // The story's section classes by name.
+    const SectionClasses& sectionClasses() const { return sections_; }
+
     // The six banners in the order they are built.
     std::array<Ad*, 6> banners() const;
     // Which scene is up, by name, for the state dump ("title", "game", "replay"; "" before any).
@@ -173,6 +177,7 @@ public:
 
     std::unique_ptr<BgmMaster> bgmMaster;
     std::unique_ptr<SeMaster> seMaster;
+    std::unique_ptr<QuestionTable> questionTable;  // read lazily, on the first question
     FlagManager* flagManager = nullptr;
     ItemManager* itemManager = nullptr;
     Record* so_main = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/ShellState.h"
 
+#include "engine/GameScene.h"
+#include "engine/Section.h"
 #include "shell/BgmMaster.h"
 #include "shell/FlagManager.h"
 #include "shell/ItemManager.h"
@@ -33,6 +35,13 @@ json storyFlags(const FlagManager& flags) {
     return out;
 }
 
+// The page the current section shows; null without a game scene or a section.
+json currentPage(const Main& m) {
+    const auto* game = dynamic_cast<const GameScene*>(m.nowScene.get());
+    if (!game || !game->section) return nullptr;
+    return game->section->nowPageNo;
+}
+
 json heldItems(const ItemManager& items) {
     json out = json::array();
     for (int n : items.itemArray)
@@ -48,7 +57,7 @@ json ShellState::of(const Main& m) {
     s["scene"] = scene.empty() ? json(nullptr) : json(scene);
     s["chapterNo"] = m.chapterNo;
     s["sectionNo"] = m.sectionNo;
-    s["pageNo"] = nullptr;  // no page is shown before the story engine plays one
+    s["pageNo"] = currentPage(m);
     s["sequenceNo"] = m.sequenceNo;
     s["sequence"] = filledPositions(m.sequenceArray);
     s["gaugePoint"] = m.gaugePoint;

@@ -4,9 +4,11 @@
 
 #include "ads/InterAdMC.h"
 #include "common/Ad.h"
+#include "events/GaugePop.h"
 #include "platform/services/PollUntil.h"
 #include "platform/services/TestHttpServer.h"
 #include "shell/SeMaster.h"
+#include "title/MenuPop.h"
 #include "time/Random.h"
 
 namespace tavro::test {
@@ -137,19 +139,29 @@ TEST_F(MainAds, BannerReportsSwitchTheReservedFramesOfTheScreensThatExist) {
     m.gameStartFlg = 1;
     m.moveScene(Main::SCENE_GAME);
     g.settle();
-    auto gauge = std::make_shared<Clip>();
-    auto inner = withWaku("waku3");
-    inner->setName("_in");
-    gauge->addChild(inner);
-    m.gameScene->gauge_pop = gauge;
-    m.gameScene->menu_pop = withWaku("waku3");
+    // The scene's own gauge result (frame inside "_in") and menu; a frame is added where the art has none.
+    auto wakuIn = [](Container* screen) {
+        if (!screen->child("waku3")) {
+            auto waku = std::make_shared<Clip>();
+            waku->setName("waku3");
+            screen->addChild(waku);
+        }
+        DisplayObject* waku = screen->child("waku3");
+        waku->setVisible(false);
+        return waku;
+    };
+    ASSERT_TRUE(m.gameScene && m.gameScene->gauge_pop && m.gameScene->menu_pop);
+    auto* gaugeIn = m.gameScene->gauge_pop->child<Container>("_in");
+    ASSERT_TRUE(gaugeIn);
+    DisplayObject* gaugeWaku = wakuIn(gaugeIn);
+    DisplayObject* menuWaku = wakuIn(m.gameScene->menu_pop.get());
     m._ad_disp_ok(*m.ad_450_375);
-    EXPECT_TRUE(inner->child("waku3")->visible());
-    EXPECT_TRUE(m.gameScene->menu_pop->child("waku3")->visible());
+    EXPECT_TRUE(gaugeWaku->visible());
+    EXPECT_TRUE(menuWaku->visible());
     m._ad_disp_ok(*m.ad_300_250);  // slot 4: neither screen has it
     m._ad_disp_ng(*m.ad_450_375);
-    EXPECT_FALSE(inner->child("waku3")->visible());
-    EXPECT_FALSE(m.gameScene->menu_pop->child("waku3")->visible());
+    EXPECT_FALSE(gaugeWaku->visible());
+    EXPECT_FALSE(menuWaku->visible());
 }
 
 TEST_F(MainAds, LinksOpenTheirAddressesOnTheAdHost) {

@@ -35,13 +35,16 @@ TEST(MainExe, FirstLaunchTapIntoTheGameAndDumpTheState) {
                             "badEndClearFlg", "stillClearFlg", "visited", "textSpeed", "openPopups", "music",
                             "sounds", "requests", "opened", "frame"})
         EXPECT_TRUE(s.contains(key)) << key;
+    // A new game opens the prologue behind its start card.
     EXPECT_EQ(s["scene"], "game");
+    EXPECT_EQ(s["openPopups"], nlohmann::json::array({"StartPop"}));
     EXPECT_EQ(s["frame"], 160);
     EXPECT_EQ(s["sounds"], nlohmann::json::array({"SE_CLICK"}));
-    EXPECT_EQ(s["music"], 0) << "the title music faded out over 2.5 s";
     EXPECT_EQ(s["gaugePoint"], nlohmann::json::array({50, 1}));
     EXPECT_EQ(s["textSpeed"], 2);
-    EXPECT_EQ(s["sectionNo"], -1);
+    EXPECT_EQ(s["sectionNo"], 0);
+    EXPECT_EQ(s["pageNo"], 0);
+    EXPECT_EQ(s["sequence"], nlohmann::json::array({0}));
     EXPECT_EQ(s["endClearFlg"].size(), 6u);
     EXPECT_TRUE(s["requests"].empty()) << "no ad host: nothing is requested";
 }

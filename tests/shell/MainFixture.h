@@ -68,10 +68,24 @@ struct Device {
     std::string adHost;  // empty: ads are down
 };
 
+// A section class that does nothing but exist, for the record table.
+class StubSection : public Section {
+public:
+    StubSection(Main& m, GameScene* g, int startNo) : Section(m, g, TYPE_NOVEL, startNo, -1) {
+        page();
+    }
+};
+
+inline void registerSections(SectionClasses& classes, std::initializer_list<int> numbers) {
+    for (int n : numbers) classes.add<StubSection>(Section::className(n));
+}
+
 class Game {
 public:
     explicit Game(const std::filesystem::path& dataDir, Device device = {}, SectionClasses* sections = nullptr)
         : sections_(sections ? *sections : ownSections_) {
+        // Without sections of its own a game scene has the prologue's first section to play.
+        if (!sections) registerSections(ownSections_, {0});
         // Process-wide stores: each run starts as a fresh process would.
         FlagManager::getInstance().delAllObjStat();
         ItemManager::getInstance().delAllItem();
@@ -141,15 +155,5 @@ private:
     SectionClasses ownSections_;
     SectionClasses& sections_;
 };
-
-// A section class that does nothing but exist, for the record table.
-class StubSection : public Section {
-public:
-    using Section::Section;
-};
-
-inline void registerSections(SectionClasses& classes, std::initializer_list<int> numbers) {
-    for (int n : numbers) classes.add<StubSection>(Section::className(n));
-}
 
 }  // namespace tavro::test

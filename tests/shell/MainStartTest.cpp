@@ -109,7 +109,7 @@ TEST_F(MainStart, TitleMenuStartsAGameAndTheGameBuildsInFourPolls) {
     EXPECT_FALSE(m.gameScene->started) << "the build completes at the 4th poll; the start comes on the 5th frame";
     g.frames(1);
     EXPECT_TRUE(m.gameScene->started);
-    EXPECT_EQ(m.gameScene->initStep, GameScene::INIT_STAGES);
+    EXPECT_EQ(m.gameScene->initCnt, GameScene::INIT_STAGES);
     g.settle();
     EXPECT_EQ(m.sceneName(), "game");
     EXPECT_EQ(g.countOnStage("title"), 0);

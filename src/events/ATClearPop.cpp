@@ -1,0 +1,13 @@
+#include "events/ATClearPop.h"
+
+#include "engine/GameScene.h"
+#include "shell/SeRegister.h"
+
+namespace tavro {
+
+ATClearPop::ATClearPop(ClipInit init, Main& main, GameScene& scene)
+    : ATResultPop(std::move(init), main, scene, SeRegister::SE_AT_CLEAR, FRAME_AD) {}
+
+void ATClearPop::closeByScene() { gameScene.closeATClearPop(); }
+
+}  // namespace tavro

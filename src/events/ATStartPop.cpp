@@ -1,0 +1,39 @@
+#include "events/ATStartPop.h"
+
+#include "engine/GameScene.h"
+#include "shell/Main.h"
+
+namespace tavro {
+
+ATStartPop::ATStartPop(ClipInit init, Main& main, GameScene& scene)
+    : PopUp(std::move(init), &main, &scene, 0.7, 0.4, FADE_TYPE_CANCEL), gameScene(scene) {
+    for (int frame : {1, 20, 30}) addFrameScript(frame, [this] { stop(); });
+}
+
+void ATStartPop::_init() {
+    PopUp::_init();
+    tapListener_ = addTouchListener(TouchType::Release, [this](TouchEvent& e) { onTap(e); });
+}
+
+void ATStartPop::_remove() {
+    PopUp::_remove();
+    removeTouchListener(tapListener_);
+    tapListener_ = 0;
+}
+
+void ATStartPop::_open() {
+    PopUp::_open();
+    gotoAndPlay(2);
+}
+
+void ATStartPop::_close() {
+    PopUp::_close();
+    play();
+}
+
+void ATStartPop::onTap(TouchEvent& e) {
+    if (!main->isTap(e) || stat != STAT_OPENED) return;
+    gameScene.closeATStartPop();
+}
+
+}  // namespace tavro

@@ -1,0 +1,28 @@
+#pragma once
+// The banner that opens an interrogation run. A tap once it has opened sends it away; the game
+// scene then shows the interrogation gauge.
+#include "shell/PopUp.h"
+
+namespace tavro {
+
+class GameScene;
+class Main;
+
+class ATStartPop : public PopUp {
+public:
+    ATStartPop(ClipInit init, Main& main, GameScene& scene);
+
+    void _init() override;
+    void _remove() override;
+    void _open() override;
+    void _close() override;
+
+    GameScene& gameScene;
+
+private:
+    void onTap(TouchEvent& e);
+
+    ListenerId tapListener_ = 0;
+};
+
+}  // namespace tavro

@@ -1,0 +1,30 @@
+#include "events/ATTimeoutPop.h"
+
+#include "engine/GameScene.h"
+#include "shell/SeMaster.h"
+#include "shell/SeRegister.h"
+
+namespace tavro {
+
+ATTimeoutPop::ATTimeoutPop(ClipInit init, Main& main, GameScene& scene)
+    : PopUp(std::move(init), &main, &scene, 1, 3, FADE_TYPE_CANCEL), gameScene(scene) {
+    for (int frame : {1, 120}) addFrameScript(frame, [this] { stop(); });
+}
+
+void ATTimeoutPop::_open() {
+    PopUp::_open();
+    gotoAndPlay(2);
+    gameScene.seMaster.playSound(SeRegister::SE_AT_FAIL);
+}
+
+void ATTimeoutPop::_close() {
+    PopUp::_close();
+    play();
+}
+
+void ATTimeoutPop::call_opened() {
+    PopUp::call_opened();
+    gameScene.closeATTimeoutPop();
+}
+
+}  // namespace tavro

@@ -1,0 +1,93 @@
+#include "events/ContinuePop.h"
+
+#include "common/Ad.h"
+#include "common/MyUtil.h"
+#include "engine/GameScene.h"
+#include "shell/Main.h"
+
+namespace tavro {
+
+ContinuePop::ContinuePop(ClipInit init, Main& main, GameScene& scene)
+    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
+    ad_dummy = child("ad_dummy");
+    close_btn = child("close_btn");
+    continue_logo = child<Clip>("continue_logo");
+    waku3 = child("waku3");
+    addFrameScript(1, [this] { stop(); });
+    if (continue_logo) {
+        // The logo was built with this clip; its first frame's action is done here.
+        continue_logo->setVisible(false);
+        continue_logo->stop();
+        continue_logo->addFrameScript(1, [this] {
+            continue_logo->setVisible(false);
+            continue_logo->stop();
+        });
+        continue_logo->addFrameScript(2, [this] { continue_logo->setVisible(true); });
+        continue_logo->addFrameScript(LOGO_LAST_FRAME, [this] {
+            call_disp_comp();
+            continue_logo->stop();
+        });
+    }
+}
+
+void ContinuePop::_init() {
+    PopUp::_init();
+    if (!close_btn) return;
+    closeListener_ = close_btn->addTouchListener(TouchType::Release, [this](TouchEvent& e) { _closeBtn(e); });
+    close_btn->setY(close_btn->y() - AdContext::stdY / 2.0);
+}
+
+void ContinuePop::_remove() {
+    PopUp::_remove();
+    if (close_btn && closeListener_) close_btn->removeTouchListener(closeListener_);
+    closeListener_ = 0;
+    stopAd();
+}
+
+void ContinuePop::_open() {
+    PopUp::_open();
+    if (continue_logo) continue_logo->setVisible(false);
+    compFlg = 0;
+    if (close_btn) close_btn->setVisible(false);
+    gotoAndStop(MyUtil::xGetRandom(1, 2));
+    setAd();
+}
+
+void ContinuePop::call_opened() {
+    PopUp::call_opened();
+    if (continue_logo) {
+        continue_logo->setVisible(true);
+        continue_logo->gotoAndPlay(2);
+    }
+    startAd();
+}
+
+void ContinuePop::_close() {
+    PopUp::_close();
+    stopAd();
+}
+
+void ContinuePop::call_disp_comp() {
+    compFlg = 1;
+    if (close_btn) close_btn->setVisible(true);
+}
+
+void ContinuePop::_closeBtn(TouchEvent& e) {
+    if (!main->isTap(e) || stat != STAT_OPENED || compFlg != 1) return;
+    gameScene.closeContinuePop();
+}
+
+void ContinuePop::setAd() {
+    if (!main->ad_450_375 || !ad_dummy) return;
+    main->ad_450_375->_set(ad_dummy->x(), ad_dummy->y(), ad_dummy->width(), ad_dummy->height());
+}
+
+void ContinuePop::startAd() {
+    if (main->ad_450_375) main->ad_450_375->_start();
+}
+
+void ContinuePop::stopAd() {
+    if (main->ad_450_375) main->ad_450_375->_stop();
+}
+
+}  // namespace tavro

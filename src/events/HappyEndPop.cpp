@@ -1,0 +1,192 @@
+#include "events/HappyEndPop.h"
+
+#include "common/Ad.h"
+#include "engine/EndPro.h"
+#include "engine/GameScene.h"
+#include "engine/Section.h"
+#include "events/EndingPop.h"
+#include "events/Map2Pop.h"
+#include "events/MapPop.h"
+#include "shell/BgmMaster.h"
+#include "shell/Main.h"
+#include "shell/SeMaster.h"
+#include "text/TextField.h"
+
+namespace tavro {
+
+HappyEndPop::HappyEndPop(ClipInit init, Main& main, GameScene& scene)
+    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_OPEN), gameScene(scene) {
+    addFrameScript(1, [this] { stop(); });
+}
+
+void HappyEndPop::_set(int no) {
+    endNo = no;
+    subTitle = EndPro::getBadEndTitle(no);
+    if (sub_text) sub_text->setText(EndingPop::headline(no, subTitle));
+    setAd();
+}
+
+// The layout is chosen once: each frame of the screen holds its own contents clip.
+void HappyEndPop::_init() {
+    PopUp::_init();
+    const bool withAds = main->sinsaCheck();
+    gotoAndStop(withAds ? 1 : 2);
+    _in = child<Clip>("_in");
+    if (!_in) return;
+    ad_dummy = _in->child("ad_dummy");
+    line_btn = _in->child("line_btn");
+    map_btn = _in->child("map_btn");
+    retry_btn = _in->child("retry_btn");
+    review_btn = _in->child("review_btn");
+    sub_text = _in->child<TextField>("sub_text");
+    title_btn = _in->child("title_btn");
+    tw_btn = _in->child("tw_btn");
+    bindContents(withAds ? 0 : NO_AD_LEAD);
+    listen(map_btn, &HappyEndPop::_map);
+    listen(retry_btn, &HappyEndPop::_retry);
+    listen(title_btn, &HappyEndPop::_title);
+    listen(tw_btn, &HappyEndPop::_tw);
+    listen(line_btn, &HappyEndPop::_line);
+    listen(review_btn, &HappyEndPop::_review);
+    for (DisplayObject* b : {retry_btn, title_btn, map_btn})
+        if (b) b->setY(b->y() - AdContext::stdY / 2.0);
+}
+
+// The contents' frame scripts. Both layouts set compFlg at their last frame, so the ad is paused
+// under the route map in the layout without ads too (that layout starts the ad as well).
+void HappyEndPop::bindContents(int lead) {
+    auto show = [](DisplayObject* o) {
+        if (o) o->setVisible(true);
+    };
+    auto first = [this] {
+        for (DisplayObject* b : {review_btn, tw_btn, line_btn, retry_btn})
+            if (b) b->setVisible(false);
+        _in->stop();
+    };
+    _in->addFrameScript(1, first);
+    first();  // the contents were built before their scripts were bound
+    _in->addFrameScript(FRAME_AD - lead, [this] { startAd(); });
+    _in->addFrameScript(FRAME_LINE - lead, [this, show] { show(line_btn); });
+    _in->addFrameScript(FRAME_TW - lead, [this, show] { show(tw_btn); });
+    _in->addFrameScript(FRAME_REVIEW - lead, [this, show] { show(review_btn); });
+    _in->addFrameScript(FRAME_TITLE - lead, [this, show] { show(title_btn); });
+    _in->addFrameScript(FRAME_MAP - lead, [this, show] { show(map_btn); });
+    _in->addFrameScript(FRAME_LAST - lead, [this, show] {
+        _in->stop();
+        show(retry_btn);
+        show(sub_text);
+        compFlg = 1;
+    });
+}
+
+void HappyEndPop::_remove() {
+    PopUp::_remove();
+    for (auto& [btn, id] : listeners_) btn->removeTouchListener(id);
+    listeners_.clear();
+    stopAd();
+}
+
+void HappyEndPop::_open() {
+    PopUp::_open();
+    for (DisplayObject* b : {map_btn, retry_btn, title_btn})
+        if (b) b->setVisible(false);
+}
+
+void HappyEndPop::call_opened() {
+    PopUp::call_opened();
+    if (_in) _in->gotoAndPlay(2);
+}
+
+void HappyEndPop::_close() {
+    PopUp::_close();
+    stopAd();
+}
+
+void HappyEndPop::setAd() {
+    if (!main->ad_450_375 || !ad_dummy) return;
+    main->ad_450_375->_set(ad_dummy->x(), ad_dummy->y(), ad_dummy->width(), ad_dummy->height());
+}
+
+void HappyEndPop::startAd() {
+    if (main->ad_450_375) main->ad_450_375->_start();
+}
+
+void HappyEndPop::stopAd() {
+    if (main->ad_450_375) main->ad_450_375->_stop();
+}
+
+void HappyEndPop::compDispMap2() { main->moveScene(Main::SCENE_GAME); }
+
+bool HappyEndPop::mapCovers() const {
+    if (gameScene.map_pop && gameScene.map_pop->_isActive()) return true;
+    return checkMap2PopFlg == 1 && gameScene.map2_pop && gameScene.map2_pop->_isActive();
+}
+
+// The ad is a view over the display tree, so it is held stopped while a map popup covers it.
+void HappyEndPop::play_loop() {
+    PopUp::play_loop();
+    if (stat != STAT_OPENED || compFlg != 1) return;
+    const bool covered = mapCovers();
+    if (covered && adStopFlg == 0) {
+        stopAd();
+        adStopFlg = 1;
+    } else if (!covered && adStopFlg == 1) {
+        startAd();
+        adStopFlg = 0;
+    }
+}
+
+void HappyEndPop::listen(DisplayObject* btn, void (HappyEndPop::*handler)()) {
+    if (!btn) return;
+    ListenerId id = btn->addTouchListener(TouchType::Release, [this, handler](TouchEvent& e) {
+        if (!main->isTap(e) || stat != STAT_OPENED) return;
+        (this->*handler)();
+    });
+    listeners_.emplace_back(btn, id);
+}
+
+void HappyEndPop::_map() {
+    main->seMaster->playSound("SE_CLICK");
+    gameScene.openMapPop();
+}
+
+// Resumes at the section the bad end names: its first place in the play sequence. A section
+// missing from the sequence keeps the saved position rather than storing -1, which would make the
+// next section overwrite the start of the play record.
+void HappyEndPop::_retry() {
+    main->seMaster->playSound("SE_SELECT");
+    main->bgmMaster->setMainSound(0, 1);
+    const bool armed = gameScene.setMap2Pop();
+    const int s = gameScene.section ? gameScene.section->getBadEndContinueSectionNo() : -1;
+    // Empty places of the sequence hold -1 too: no section, no lookup.
+    const int seq = s >= 0 ? gameScene.getSeqNo(s) : -1;
+    if (seq >= 0) main->sequenceNo = seq;
+    if (armed && gameScene.openMap2Pop_ending(s)) {
+        checkMap2PopFlg = 1;
+        return;
+    }
+    main->moveScene(Main::SCENE_GAME);
+}
+
+void HappyEndPop::_title() {
+    main->seMaster->playSound("SE_SELECT");
+    main->bgmMaster->setMainSound(0, 1);
+    main->moveScene(Main::SCENE_TITLE);
+}
+
+void HappyEndPop::_tw() {
+    main->seMaster->playSound("SE_CLICK");
+    gameScene.openTw("ハッピーエンド？\n" + (sub_text ? sub_text->text() : std::string()));
+}
+
+void HappyEndPop::_line() {
+    main->seMaster->playSound("SE_CLICK");
+    main->_line("");
+}
+
+void HappyEndPop::_review() {
+    main->seMaster->playSound("SE_CLICK");
+    main->_review();
+}
+
+}  // namespace tavro

@@ -1,0 +1,33 @@
+#include "events/MapHelpPop.h"
+
+#include "engine/GameScene.h"
+#include "shell/Main.h"
+#include "shell/SeMaster.h"
+
+namespace tavro {
+
+MapHelpPop::MapHelpPop(ClipInit init, Main& main, GameScene& scene)
+    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
+    close_btn = child("close_btn");
+    addFrameScript(1, [this] { stop(); });
+}
+
+void MapHelpPop::_init() {
+    PopUp::_init();
+    if (close_btn)
+        closeListener_ = close_btn->addTouchListener(TouchType::Release, [this](TouchEvent& e) { _closeBtn(e); });
+}
+
+void MapHelpPop::_remove() {
+    PopUp::_remove();
+    if (close_btn && closeListener_) close_btn->removeTouchListener(closeListener_);
+    closeListener_ = 0;
+}
+
+void MapHelpPop::_closeBtn(TouchEvent& e) {
+    if (!main->isTap(e) || stat != STAT_OPENED) return;
+    gameScene.seMaster.playSound("SE_CLICK");
+    gameScene.closeMapHelpPop();
+}
+
+}  // namespace tavro

@@ -1,0 +1,29 @@
+#pragma once
+// The route map's help card: art and a close button.
+#include "display/TouchEvent.h"
+#include "shell/PopUp.h"
+
+namespace tavro {
+
+class GameScene;
+class Main;
+
+class MapHelpPop : public PopUp {
+public:
+    static constexpr double OPEN_SEC = 0.5;
+    static constexpr double CLOSE_SEC = 0.5;
+
+    MapHelpPop(ClipInit init, Main& main, GameScene& scene);
+
+    void _init() override;
+    void _remove() override;
+
+    GameScene& gameScene;
+    DisplayObject* close_btn = nullptr;
+
+private:
+    void _closeBtn(TouchEvent& e);
+    ListenerId closeListener_ = 0;
+};
+
+}  // namespace tavro

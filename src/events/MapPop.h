@@ -1,0 +1,62 @@
+#pragma once
+// The route map of the visited sections: pages through the maps of the chapters reached and shows
+// how much of the story has been visited. The map field with its jump points and the jump
+// confirmation come with the route-map field; until then a page shows its heading only.
+#include <string>
+#include <vector>
+
+#include "display/TouchEvent.h"
+#include "shell/PopUp.h"
+
+namespace tavro {
+
+class GameScene;
+class Main;
+class TextField;
+
+class MapPop : public PopUp {
+public:
+    static constexpr double OPEN_SEC = 0.5;
+    static constexpr double CLOSE_SEC = 0.5;
+    static constexpr int MAP_NUM = 8;
+
+    MapPop(ClipInit init, Main& main, GameScene& scene);
+
+    void _init() override;
+    void _remove() override;
+    void _set(int chapterNo, const std::vector<int>& secInFlgArray, const std::vector<int>& sequenceArray, int sequenceNo);
+    void _open() override;
+    void _reload(int mapNo);
+    // Jumps back into the story at the first place of the play sequence holding the section.
+    void idouSection(int secNo);
+    int getSeqNo(int secNo) const;
+
+    // "コンプリート：x.x%" over every listed section but the uncounted ones.
+    static std::string completeText(const std::vector<int>& secInFlgArray);
+    // The number of maps the player may browse: the place of the latest visited chapter start.
+    static int mapNumFor(const std::vector<int>& secInFlgArray, int current);
+
+    GameScene& gameScene;
+    TextField* clear_text = nullptr;
+    DisplayObject* close_btn = nullptr;
+    Clip* day_mc = nullptr;
+    DisplayObject* help_btn = nullptr;
+    DisplayObject* logo = nullptr;
+    DisplayObject* next_btn = nullptr;
+    DisplayObject* prev_btn = nullptr;
+
+    int mapNo = 0;
+    std::vector<int> secInFlgArray;
+    int mapNumMax = 0;
+    std::vector<int> sequenceArray;
+
+private:
+    void listen(DisplayObject* btn, TouchType type, void (MapPop::*handler)(TouchEvent&));
+    void _close_btn(TouchEvent& e);
+    void _next_btn(TouchEvent& e);
+    void _prev_btn(TouchEvent& e);
+    void _help_btn(TouchEvent& e);
+    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
+};
+
+}  // namespace tavro

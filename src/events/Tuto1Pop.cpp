@@ -1,0 +1,35 @@
+#include "events/Tuto1Pop.h"
+
+#include "engine/GameScene.h"
+#include "shell/SeMaster.h"
+#include "shell/SeRegister.h"
+
+namespace tavro {
+
+Tuto1Pop::Tuto1Pop(ClipInit init, Main& main, GameScene& scene)
+    : PopUp(std::move(init), &main, &scene, 0.5, 0.5, FADE_TYPE_ALL), gameScene(scene) {
+    stop();
+    close_btn_ = child("close_btn");
+}
+
+void Tuto1Pop::_init() {
+    PopUp::_init();
+    if (close_btn_)
+        closeListener_ = close_btn_->addTouchListener(TouchType::Press, [this](TouchEvent&) { onClose(); });
+}
+
+void Tuto1Pop::_remove() {
+    PopUp::_remove();
+    if (close_btn_) close_btn_->removeTouchListener(closeListener_);
+    closeListener_ = 0;
+}
+
+void Tuto1Pop::_set(int helpMode) { helpFlg = helpMode; }
+
+void Tuto1Pop::onClose() {
+    if (stat != STAT_OPENED) return;
+    gameScene.closeTuto1Pop(helpFlg);
+    gameScene.seMaster.playSound(SeRegister::SE_CLICK);
+}
+
+}  // namespace tavro

@@ -1,0 +1,28 @@
+#pragma once
+// The gauge tutorial (after the first gauge result) and the gauge help (gauge tapped).
+#include "shell/PopUp.h"
+
+namespace tavro {
+
+class GameScene;
+class Main;
+
+class Tuto1Pop : public PopUp {
+public:
+    Tuto1Pop(ClipInit init, Main& main, GameScene& scene);
+
+    void _init() override;
+    void _remove() override;
+    void _set(int helpMode);
+
+    GameScene& gameScene;
+    int helpFlg = 0;  // 0 the first-time tutorial, 1 help from the info bar
+
+private:
+    void onClose();
+
+    DisplayObject* close_btn_ = nullptr;
+    ListenerId closeListener_ = 0;
+};
+
+}  // namespace tavro

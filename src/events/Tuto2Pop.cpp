@@ -1,0 +1,33 @@
+#include "events/Tuto2Pop.h"
+
+#include "engine/GameScene.h"
+#include "shell/SeMaster.h"
+#include "shell/SeRegister.h"
+
+namespace tavro {
+
+Tuto2Pop::Tuto2Pop(ClipInit init, Main& main, GameScene& scene)
+    : PopUp(std::move(init), &main, &scene, 0.5, 0.5, FADE_TYPE_ALL), gameScene(scene) {
+    stop();
+    close_btn_ = child("close_btn");
+}
+
+void Tuto2Pop::_init() {
+    PopUp::_init();
+    if (close_btn_)
+        closeListener_ = close_btn_->addTouchListener(TouchType::Press, [this](TouchEvent&) { onClose(); });
+}
+
+void Tuto2Pop::_remove() {
+    PopUp::_remove();
+    if (close_btn_) close_btn_->removeTouchListener(closeListener_);
+    closeListener_ = 0;
+}
+
+void Tuto2Pop::onClose() {
+    if (stat != STAT_OPENED) return;
+    gameScene.closeTuto2Pop();
+    gameScene.seMaster.playSound(SeRegister::SE_CLICK);
+}
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// He goes home alone; day 1 ends.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section13 : public StorySection {
+public:
+    Section13(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// The interrogation, first question.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section14 : public StorySection {
+public:
+    Section14(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// Prologue: the turning point.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section26 : public StorySection {
+public:
+    Section26(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// The drinking party, and where to sit.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section3 : public StorySection {
+public:
+    Section3(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

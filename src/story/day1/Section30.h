@@ -1,0 +1,12 @@
+#pragma once
+// He asks whether she drank too much.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section30 : public StorySection {
+public:
+    Section30(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

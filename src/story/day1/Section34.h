@@ -1,0 +1,12 @@
+#pragma once
+// He takes the seat beside her.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section34 : public StorySection {
+public:
+    Section34(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

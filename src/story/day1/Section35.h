@@ -1,0 +1,13 @@
+#pragma once
+// The night at her flat; day 1 ends.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section35 : public StorySection {
+public:
+    Section35(Main& main, GameScene* gameScene, int startNo = 0);
+    void _start() override;
+};
+
+}  // namespace tavro

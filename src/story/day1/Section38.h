@@ -1,0 +1,12 @@
+#pragma once
+// He stays where he is.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section38 : public StorySection {
+public:
+    Section38(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

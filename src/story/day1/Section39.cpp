@@ -1,0 +1,9 @@
+#include "story/day1/Section39.h"
+
+namespace tavro {
+
+Section39::Section39(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 39) {
+    page().frame(1).sleep(0.1);
+}
+
+}  // namespace tavro

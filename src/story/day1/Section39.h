@@ -1,0 +1,12 @@
+#pragma once
+// She shrugs the first question off.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section39 : public StorySection {
+public:
+    Section39(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

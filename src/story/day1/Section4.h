@@ -1,0 +1,12 @@
+#pragma once
+// The party goes on; the waitress; a bump and a new song.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section4 : public StorySection {
+public:
+    Section4(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

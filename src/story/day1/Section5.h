@@ -1,0 +1,12 @@
+#pragma once
+// The party ends; the turning point of day 1.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section5 : public StorySection {
+public:
+    Section5(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// Walking her home: the junior leaves, and she teases him.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section6 : public StorySection {
+public:
+    Section6(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// He fetches her water.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section9 : public StorySection {
+public:
+    Section9(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

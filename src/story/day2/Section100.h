@@ -1,0 +1,13 @@
+#pragma once
+// Day 2 opens by how day 1 ended.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section100 : public StorySection {
+public:
+    Section100(Main& main, GameScene* gameScene, int startNo = 0);
+    int getNextSectionNo(int bunkiNo = 0) override;
+};
+
+}  // namespace tavro

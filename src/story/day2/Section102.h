@@ -1,0 +1,12 @@
+#pragma once
+// Morning at her flat.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section102 : public StorySection {
+public:
+    Section102(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// He asks what the job is.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section106 : public StorySection {
+public:
+    Section106(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// Tailing her through the shopping street.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section107 : public StorySection {
+public:
+    Section107(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// A ticket she dropped.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section109 : public StorySection {
+public:
+    Section109(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

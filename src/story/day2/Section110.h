@@ -1,0 +1,12 @@
+#pragma once
+// She goes into a cafe.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section110 : public StorySection {
+public:
+    Section110(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// He walks into the cafe after her.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section111 : public StorySection {
+public:
+    Section111(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

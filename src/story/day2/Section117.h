@@ -1,0 +1,12 @@
+#pragma once
+// He stops at the corner.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section117 : public StorySection {
+public:
+    Section117(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

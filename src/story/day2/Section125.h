@@ -1,0 +1,12 @@
+#pragma once
+// He lets the last answer stand.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section125 : public StorySection {
+public:
+    Section125(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// The run won: the truth about her weekends.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section126 : public StorySection {
+public:
+    Section126(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

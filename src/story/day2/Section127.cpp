@@ -1,0 +1,38 @@
+#include "story/day2/Section127.h"
+
+#include "engine/GameScene.h"
+#include "events/ItemPro.h"
+
+namespace tavro {
+
+Section127::Section127(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 127) {
+    badEndRootFlg = 1;
+    page().frame(1).sleep(0.5).setBGM(31, 1);
+    page().frame(3).serif("那天晚上，她给我发来了一条很长的消息。");
+    page().frame(4).serif("「我需要一点时间，想一想我们的事。」");
+    page().frame(5);
+    page().frame(6).serif(P, "……是我亲手毁掉的。");
+    page().frame(7).serif("一周后，是我的生日。她没有来。");
+    page().frame(8).setPlaySE("SE_GIWAKU2");
+    page().frame(9).serif("门口的信箱里，放着一个信封。");
+    page().frame(10).serif("里面是一张料理教室的会员卡，和一张字条。");
+    page().frame(11).serif(P, "「本来想做给你吃的。」……");
+    page().frame(12);
+    page().frame(13).serif(P, "……对不起。");
+    page().frame(14).serif("会员卡的背面，写着介绍人的名字。");
+    page().frame(15).serif("……是学长的名字。");
+    page().frame(16).serif("为什么，会是他？");
+    page().frame(16).serif("[" + ItemPro::getItemName(ItemPro::ITEM_IDCARD) + "]入手").item_get(ItemPro::ITEM_IDCARD);
+    page().frame(17).serif("她真的只是在料理修行吗……还是……");
+    page().frame(18).serif("答案，我已经没有资格去问了。");
+    badEndFlg = 1;
+    badEndContinueSectionNo = 118;
+}
+
+// The run was won in the section before: the clear banner comes before the first page.
+void Section127::_start() {
+    if (gameScene) gameScene->openATClearPop();
+    StorySection::_start();
+}
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// Her friends at the cafe; the ticket spent.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section128 : public StorySection {
+public:
+    Section128(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// She arrives; what to tell her.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section129 : public StorySection {
+public:
+    Section129(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

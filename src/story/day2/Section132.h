@@ -1,0 +1,12 @@
+#pragma once
+// He admits he followed her.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section132 : public StorySection {
+public:
+    Section132(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// Home again; day 2 ends.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section133 : public StorySection {
+public:
+    Section133(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

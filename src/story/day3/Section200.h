@@ -1,0 +1,12 @@
+#pragma once
+// Day 3 opens: a free Sunday afternoon alone.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section200 : public StorySection {
+public:
+    Section200(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// He chats with her on the phone.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section203 : public StorySection {
+public:
+    Section203(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// A friend calls with an invitation to a mixer.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section204 : public StorySection {
+public:
+    Section204(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// The late train to her flat.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section210 : public StorySection {
+public:
+    Section210(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

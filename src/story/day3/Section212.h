@@ -1,0 +1,12 @@
+#pragma once
+// The interrogation, second question.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section212 : public StorySection {
+public:
+    Section212(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

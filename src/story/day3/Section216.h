@@ -1,0 +1,12 @@
+#pragma once
+// The run won: what was in her room.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section216 : public StorySection {
+public:
+    Section216(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// The mixer with both of them on his mind.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section223 : public StorySection {
+public:
+    Section223(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

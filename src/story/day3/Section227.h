@@ -1,0 +1,12 @@
+#pragma once
+// He calls her noisy, and is overheard.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section227 : public StorySection {
+public:
+    Section227(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// The gal catches up with him.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section228 : public StorySection {
+public:
+    Section228(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

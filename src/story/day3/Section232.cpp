@@ -1,0 +1,19 @@
+#include "story/day3/Section232.h"
+
+namespace tavro {
+
+Section232::Section232(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 232) {
+    page().frame(1).sleep(0.5).setBGM(3).lime_phoneEnd(K).lime_open();
+    page().frame(1).serif("……想太多了。大概是电视的声音吧。");
+    page().frame(2).lime_toList().lime_close();
+    page().frame(2);
+    page().frame(3).serif("我把手机扣在桌上，回到了热闹的酒桌。");
+    page().frame(4).serif("[女生小惠]", "谁打来的呀？女朋友？");
+    page().frame(5).serif(P, "……不是，推销电话。");
+    page().frame(6).serif("[女生阿雅]", "那就好～来，干杯！");
+    page().frame(7).serif(P, "……干杯。");
+    page().frame(8).serif("啤酒有点苦。");
+    page().frame(9).serif("我在喧闹声里，一口一口地喝着。");
+}
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// He stays with the mixer.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section232 : public StorySection {
+public:
+    Section232(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

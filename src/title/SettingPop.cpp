@@ -1,0 +1,149 @@
+#include "title/SettingPop.h"
+
+#include "ads/Appjisha.h"
+#include "common/Ad.h"
+#include "engine/GameScene.h"
+#include "shell/BgmMaster.h"
+#include "shell/Main.h"
+#include "shell/SeMaster.h"
+
+namespace tavro {
+
+SettingPop::SettingPop(ClipInit init, Main& main, GameScene& scene)
+    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene),
+      bgmMaster(main.bgmMaster.get()), seMaster(main.seMaster.get()) {
+    bgm_btn = child<Clip>("bgm_btn");
+    se_btn = child<Clip>("se_btn");
+    textSpeed_btn = child<Clip>("textSpeed_btn");
+    late_btn = child("late_btn");
+    fast_btn = child("fast_btn");
+    loadOption_btn = child<Clip>("loadOption_btn");
+    jisha_btn = child("jisha_btn");
+    close_btn = child("close_btn");
+    ad_icon_w1 = child("ad_icon_w1");
+    for (Clip* c : {bgm_btn, se_btn, textSpeed_btn, loadOption_btn})
+        if (c) c->stop();
+    addFrameScript(1, [this] { stop(); });
+}
+
+void SettingPop::_set(BgmMaster& bgm, SeMaster& se) {
+    bgmMaster = &bgm;
+    seMaster = &se;
+}
+
+void SettingPop::_init() {
+    PopUp::_init();
+    listen(close_btn, &SettingPop::_close_btn);
+    listen(bgm_btn, &SettingPop::_bgm_btn);
+    listen(se_btn, &SettingPop::_se_btn);
+    listen(late_btn, &SettingPop::_late_btn);
+    listen(fast_btn, &SettingPop::_fast_btn);
+    listen(loadOption_btn, &SettingPop::_loadOption_btn);
+    listen(jisha_btn, &SettingPop::_jisha_btn);
+}
+
+void SettingPop::_remove() {
+    PopUp::_remove();
+    for (auto& [btn, id] : listeners_) btn->removeTouchListener(id);
+    listeners_.clear();
+}
+
+void SettingPop::_open() {
+    PopUp::_open();
+    setAd();
+    _reload();
+}
+
+void SettingPop::call_opened() {
+    PopUp::call_opened();
+    startAd();
+}
+
+void SettingPop::_close() {
+    PopUp::_close();
+    stopAd();
+}
+
+void SettingPop::_reload() {
+    if (bgm_btn && bgmMaster) bgm_btn->gotoAndStop(bgmMaster->soundNgBGM == 0 ? 1 : 2);
+    if (se_btn && seMaster) se_btn->gotoAndStop(seMaster->soundNgSE == 0 ? 1 : 2);
+    if (textSpeed_btn) textSpeed_btn->gotoAndStop(main->textSpeed + 1);
+    if (fast_btn) fast_btn->setVisible(main->textSpeed < Main::TEXT_SPEED_MAX);
+    if (late_btn) late_btn->setVisible(main->textSpeed > 0);
+    if (loadOption_btn) loadOption_btn->gotoAndStop(main->loadOptionNGFlg == 0 ? 1 : 2);
+}
+
+// The buttons answer a release that passes the tap test, whatever the popup's state.
+void SettingPop::listen(DisplayObject* btn, void (SettingPop::*handler)()) {
+    if (!btn) return;
+    ListenerId id = btn->addTouchListener(TouchType::Release, [this, handler](TouchEvent& e) {
+        if (!main->isTap(e)) return;
+        (this->*handler)();
+    });
+    listeners_.emplace_back(btn, id);
+}
+
+void SettingPop::_close_btn() {
+    gameScene.seMaster.playSound("SE_CLICK");
+    gameScene.closeSettingPop();
+}
+
+void SettingPop::_bgm_btn() {
+    if (!seMaster || !bgmMaster) return;
+    seMaster->playSound("SE_CLICK");
+    bgmMaster->soundNgBGM = bgmMaster->soundNgBGM == 0 ? 1 : 0;
+    bgmMaster->soundSet();
+    _reload();
+}
+
+// The click sounds before the switch: turning effects off is heard, turning them on is not.
+void SettingPop::_se_btn() {
+    if (!seMaster) return;
+    seMaster->playSound("SE_CLICK");
+    seMaster->soundNgSE = seMaster->soundNgSE == 0 ? 1 : 0;
+    seMaster->soundSet();
+    _reload();
+}
+
+void SettingPop::_late_btn() {
+    if (main->textSpeed <= 0) return;
+    if (seMaster) seMaster->playSound("SE_CLICK");
+    --main->textSpeed;
+    main->setTextSpeed();
+    _reload();
+}
+
+void SettingPop::_fast_btn() {
+    if (main->textSpeed >= Main::TEXT_SPEED_MAX) return;
+    if (seMaster) seMaster->playSound("SE_CLICK");
+    ++main->textSpeed;
+    main->setTextSpeed();
+    _reload();
+}
+
+void SettingPop::_loadOption_btn() {
+    if (seMaster) seMaster->playSound("SE_CLICK");
+    main->saveLoadOptionNG(main->loadOptionNGFlg == 0 ? 1 : 0);
+    _reload();
+}
+
+void SettingPop::_jisha_btn() {
+    if (seMaster) seMaster->playSound("SE_CLICK");
+    main->call_appJisha_start();
+    if (main->ad_appJisha) main->ad_appJisha->_start();
+}
+
+void SettingPop::setAd() {
+    if (!main->ad_icon_w1 || !ad_icon_w1) return;
+    main->ad_icon_w1->_set(ad_icon_w1->x(), ad_icon_w1->y(), ad_icon_w1->width(), ad_icon_w1->height());
+}
+
+void SettingPop::startAd() {
+    if (main->ad_icon_w1) main->ad_icon_w1->_start();
+}
+
+void SettingPop::stopAd() {
+    if (main->ad_icon_w1) main->ad_icon_w1->_stop();
+}
+
+}  // namespace tavro

@@ -1,0 +1,87 @@
+#include "title/TitleBackPop.h"
+
+#include "common/Ad.h"
+#include "engine/GameScene.h"
+#include "shell/Main.h"
+#include "shell/SeMaster.h"
+#include "text/TextField.h"
+
+namespace tavro {
+
+TitleBackPop::TitleBackPop(ClipInit init, Main& main, GameScene& scene)
+    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
+    _text = child<TextField>("_text");
+    yes_btn = child("yes_btn");
+    no_btn = child("no_btn");
+    haikei = child("haikei");
+    ad_dummy = child("ad_dummy");
+    addFrameScript(1, [this] { stop(); });
+}
+
+void TitleBackPop::_set(int playMode) { mode = playMode; }
+
+void TitleBackPop::_init() {
+    PopUp::_init();
+    listen(yes_btn, &TitleBackPop::_yes);
+    listen(no_btn, &TitleBackPop::_no);
+    listen(haikei, &TitleBackPop::_no);
+}
+
+void TitleBackPop::_remove() {
+    PopUp::_remove();
+    for (auto& [btn, id] : listeners_) btn->removeTouchListener(id);
+    listeners_.clear();
+    stopAd();
+}
+
+void TitleBackPop::_open() {
+    gotoAndStop(main->sinsaCheck() ? 1 : 2);
+    if (_text)
+        _text->setText(mode == GameScene::PLAYMODE_DEFAULT ? "ホーム画面へ戻りますか？" : "再生を終了しますか？");
+    PopUp::_open();
+    setAd();
+    startAd();
+}
+
+void TitleBackPop::_close() {
+    PopUp::_close();
+    stopAd();
+}
+
+// Both answers take a release that passes the tap test, whatever the popup's state.
+void TitleBackPop::listen(DisplayObject* btn, void (TitleBackPop::*handler)()) {
+    if (!btn) return;
+    ListenerId id = btn->addTouchListener(TouchType::Release, [this, handler](TouchEvent& e) {
+        if (!main->isTap(e)) return;
+        (this->*handler)();
+    });
+    listeners_.emplace_back(btn, id);
+}
+
+// Nothing is saved here: the story resumes from the last saved position.
+void TitleBackPop::_yes() {
+    main->seMaster->playSound("SE_SELECT");
+    stopAd();
+    main->moveScene(Main::SCENE_TITLE);
+}
+
+void TitleBackPop::_no() {
+    main->seMaster->playSound("SE_CLICK");
+    gameScene.closeTitleBackPop();
+    stopAd();
+}
+
+void TitleBackPop::setAd() {
+    if (!main->ad_300_250 || !ad_dummy) return;
+    main->ad_300_250->_set(ad_dummy->x(), ad_dummy->y(), ad_dummy->width(), ad_dummy->height());
+}
+
+void TitleBackPop::startAd() {
+    if (main->ad_300_250) main->ad_300_250->_start();
+}
+
+void TitleBackPop::stopAd() {
+    if (main->ad_300_250) main->ad_300_250->_stop();
+}
+
+}  // namespace tavro

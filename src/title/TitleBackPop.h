@@ -1,0 +1,46 @@
+#pragma once
+// The back-to-title confirmation (in an ending replay: whether to end the replay), with the
+// 300 x 250 ad.
+#include <vector>
+
+#include "display/TouchEvent.h"
+#include "shell/PopUp.h"
+
+namespace tavro {
+
+class GameScene;
+class Main;
+class TextField;
+
+class TitleBackPop : public PopUp {
+public:
+    static constexpr double OPEN_SEC = 0.5;
+    static constexpr double CLOSE_SEC = 0.5;
+
+    TitleBackPop(ClipInit init, Main& main, GameScene& scene);
+
+    void _set(int playMode);
+    void _init() override;
+    void _remove() override;
+    void _open() override;
+    void _close() override;
+    void setAd();
+    void startAd();
+    void stopAd();
+
+    GameScene& gameScene;
+    TextField* _text = nullptr;
+    DisplayObject* yes_btn = nullptr;
+    DisplayObject* no_btn = nullptr;
+    DisplayObject* haikei = nullptr;
+    DisplayObject* ad_dummy = nullptr;
+    int mode = 0;
+
+private:
+    void listen(DisplayObject* btn, void (TitleBackPop::*handler)());
+    void _yes();
+    void _no();
+    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
+};
+
+}  // namespace tavro

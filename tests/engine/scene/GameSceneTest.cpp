@@ -1,0 +1,535 @@
+// Scenario tests of the game scene: small story sections played on the real, headless game.
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "engine/BlackFade.h"
+#include "engine/InfoBar.h"
+#include "engine/MapBtn.h"
+#include "engine/SectionPro.h"
+#include "engine/SerifBoard.h"
+#include "events/ATClearPop.h"
+#include "events/ATFailPop.h"
+#include "events/ATStartPop.h"
+#include "events/ATTimeoutPop.h"
+#include "events/ContinuePop.h"
+#include "events/DayStartPop.h"
+#include "events/EndingPop.h"
+#include "events/FakeLoadPop.h"
+#include "events/HappyEndPop.h"
+#include "events/ItemPop.h"
+#include "events/ItemPro.h"
+#include "events/LimitQPop.h"
+#include "shell/ItemManager.h"
+#include "assets/AssetLibrary.h"
+#include "runtime/Runtime.h"
+#include "shell/ShellState.h"
+
+namespace tavro::test {
+namespace {
+
+std::string longLine() {
+    std::string s;
+    for (int i = 0; i < 80; ++i) s += "字";
+    return s;
+}
+
+// The road of one tap: what a press does on each kind of page.
+TEST_F(SceneTest, OneTapAdvancesOnlyWhenNothingHoldsThePage) {
+    def(0, [](TestSection& s) {
+        s.add().serif("[カノジョ]", longLine());
+        s.add().sleep(0.5);
+        s.add().setVib(3, 0.5);
+        s.add().setZoom(2, 0.5);
+        s.add().fade();
+        s.add().serif("……");
+    });
+    GameScene& g = play(0, 0);
+    ASSERT_TRUE(g.started);
+    ASSERT_EQ(pageNo(), 0);
+    ASSERT_TRUE(g.serif_board->_isPlaying()) << "the board still types the line";
+    g._tap_section(press);
+    EXPECT_EQ(pageNo(), 0) << "the tap field yields to the board";
+    g._tap_field(press);
+    EXPECT_EQ(pageNo(), 0) << "the first press on the board completes the typing";
+    EXPECT_FALSE(g.serif_board->_isPlaying());
+    g._tap_field(press);
+    ASSERT_EQ(pageNo(), 1) << "the line is done: the board closes and the page advances";
+    EXPECT_FALSE(g.serif_board->_isActive());
+
+    g._tap_section(press);
+    EXPECT_EQ(pageNo(), 1) << "ignored during the timed pause";
+    frames(15);
+    ASSERT_EQ(pageNo(), 2) << "the pause advances by itself";
+
+    g._tap_section(press);
+    EXPECT_EQ(pageNo(), 2) << "ignored during the vibration";
+    frames(15);
+    EXPECT_EQ(g.x(), 0);
+    g._tap_section(press);
+    ASSERT_EQ(pageNo(), 3);
+
+    frames(5);
+    EXPECT_GT(g.section_outer->scaleX(), 1);
+    g._tap_section(press);
+    EXPECT_EQ(pageNo(), 3) << "ignored during the zoom";
+    frames(10);
+    ASSERT_EQ(pageNo(), 4) << "the zoom's end advances";
+    EXPECT_EQ(g.section_outer->scaleX(), 1) << "every advance resets the zoom";
+
+    ASSERT_TRUE(g.blackFade->_isActive());
+    g._tap_section(press);
+    EXPECT_EQ(pageNo(), 4) << "ignored during the fade";
+    for (int i = 0; i < 80 && pageNo() == 4; ++i) frames(1);
+    EXPECT_EQ(pageNo(), 5) << "the fade advances once the screen is black";
+}
+
+// Real presses on the stage: the board takes those over its own area, the tap field the rest.
+TEST_F(SceneTest, PressesOnTheStageReachTheBoardAndTheTapField) {
+    def(0, [](TestSection& s) {
+        s.add().serif("[カノジョ]", longLine());
+        s.add();
+        s.add();
+    });
+    GameScene& g = play(0, 0);
+    auto pressAt = [&](Point p) {
+        game->press(p.x, p.y);
+        frames(1);
+        game->release(p.x, p.y);
+        frames(1);
+    };
+    const Rect board = g.serif_board->stageBounds();
+    ASSERT_GT(board.width, 0);
+    const Point onBoard{board.x + board.width / 2, board.y + board.height / 2};
+    const Point elsewhere{320, 300};
+    ASSERT_TRUE(g.serif_board->_isPlaying());
+    pressAt(elsewhere);
+    EXPECT_TRUE(g.serif_board->_isPlaying()) << "the tap field yields while the board is up";
+    pressAt(onBoard);
+    EXPECT_FALSE(g.serif_board->_isPlaying());
+    EXPECT_EQ(pageNo(), 0);
+    pressAt(onBoard);
+    EXPECT_EQ(pageNo(), 1);
+    pressAt(elsewhere);
+    EXPECT_EQ(pageNo(), 2);
+}
+
+// Count N = int(seconds x 28) ends on loop step N + 1.
+TEST_F(SceneTest, TimedPausesEndOnTheStepAfterTheirCount) {
+    def(0, [](TestSection& s) {
+        for (int i = 0; i < 6; ++i) s.add();
+    });
+    GameScene& g = play(0, 0);
+    struct Case {
+        double seconds;
+        int step;
+    };
+    for (const Case c : {Case{0.5, 15}, Case{0.7, 20}, Case{0.1, 3}, Case{1.7, 48}}) {
+        SCOPED_TRACE(c.seconds);
+        const int before = pageNo();
+        g.startSleep(c.seconds);
+        frames(c.step - 1);
+        EXPECT_EQ(pageNo(), before);
+        frames(1);
+        EXPECT_EQ(pageNo(), before + 1);
+    }
+}
+
+// While the menu is open the pause stands still; the advance it asks for during the phone's
+// pause is refused and dropped.
+TEST_F(SceneTest, PausesFreezeUnderTheMenuAndARefusedAdvanceIsDropped) {
+    def(0, [](TestSection& s) {
+        for (int i = 0; i < 4; ++i) s.add();
+    });
+    GameScene& g = play(0, 0);
+    g.startSleep(0.5);
+    g.openMenuPop();
+    frames(30);
+    EXPECT_EQ(pageNo(), 0);
+    EXPECT_TRUE(g.isPopUpPause());
+    g.closeMenuPop();
+    frames(15);
+    EXPECT_EQ(pageNo(), 1);
+
+    g.startSleep(0.1);
+    g.closePhone();
+    frames(3);
+    EXPECT_EQ(g.sleepFlg, 0);
+    EXPECT_EQ(pageNo(), 1) << "refused during the phone pause";
+    frames(15);
+    EXPECT_EQ(pageNo(), 1) << "and not repeated";
+    g._tap_section(press);
+    EXPECT_EQ(pageNo(), 2);
+}
+
+// 0 -> 23 -> 26 through the graph; 23 holds a timed question, so its position is counted but
+// not written, and the run's first advance opens the start banner.
+TEST_F(SceneTest, AChainThroughTheGraphCountsAndWritesThePlayRecord) {
+    def(0);
+    def(23, [](TestSection& s) { s.add().setLimitQ(1); });
+    def(26, [](TestSection& s) { s.add(); s.add(); });
+    GameScene& g = play(0, 0);
+    EXPECT_EQ(m().sequenceArray[0], 0);
+    EXPECT_TRUE(hasSnapshot(0)) << "written when the scene is built";
+    EXPECT_EQ(snapshotFlag(0, TestSection::pageFlag(0, 0)), 0) << "the build's snapshot precedes the first page";
+
+    g._tap_section(press);
+    ASSERT_EQ(sectionNo(), 23);
+    EXPECT_EQ(m().sequenceNo, 1);
+    EXPECT_EQ(m().sequenceArray[1], -1);
+    EXPECT_FALSE(hasSnapshot(23));
+    EXPECT_EQ(g.atTimeFlg, 0);
+    ASSERT_TRUE(active(g.limitQ_pop));
+
+    // What the timed question does when answered.
+    g.closeLimitQPop();
+    g.setSelectNo(0);
+    g.toNext();
+    ASSERT_EQ(sectionNo(), 26);
+    EXPECT_EQ(g.atTimeFlg, 1);
+    EXPECT_TRUE(active(g.atStart_pop));
+    EXPECT_EQ(m().flagManager->getObjStat("Section23"), 0);
+    EXPECT_EQ(m().sequenceNo, 2);
+    EXPECT_EQ(m().sequenceArray[2], 26);
+    EXPECT_TRUE(hasSnapshot(26));
+    EXPECT_EQ(snapshotFlag(26, TestSection::pageFlag(26, 0)), 1) << "taken after the first page";
+    EXPECT_EQ(StoredValues::intOr(m().mainRecord().get("sequenceNo"), -1), 2);
+    for (int n : {0, 23, 26}) EXPECT_EQ(m().secInFlgArray[size_t(n)], 1) << n;
+    EXPECT_EQ(ShellState::of(m())["pageNo"], 0);
+
+    g._tap_section(press);  // the first advance outside the run: the failure banner
+    EXPECT_EQ(pageNo(), 1);
+    EXPECT_EQ(g.atTimeFlg, 2);
+    EXPECT_TRUE(active(g.atFail_pop));
+    const auto popups = ShellState::of(m())["openPopups"];
+    EXPECT_NE(std::find(popups.begin(), popups.end(), "ATFailPop"), popups.end()) << popups.dump();
+}
+
+// Section 1202 waits for the day card, so its snapshot comes before its first page.
+TEST_F(SceneTest, TheDayCardSectionIsWrittenBeforeItsFirstPage) {
+    def(1201);
+    def(1202);
+    def(1203);
+    GameScene& g = play(7, 1201);
+    g.toNext();
+    ASSERT_EQ(sectionNo(), 1202);
+    EXPECT_TRUE(active(g.dayStart_pop));
+    EXPECT_TRUE(hasSnapshot(1202));
+    EXPECT_EQ(snapshotFlag(1202, TestSection::pageFlag(1202, 0)), 0);
+    EXPECT_EQ(m().flagManager->getObjStat(TestSection::pageFlag(1202, 0)), 0) << "not started yet";
+    g.closeDayStartPop();
+    EXPECT_EQ(m().flagManager->getObjStat(TestSection::pageFlag(1202, 0)), 1);
+    g.toNext();
+    EXPECT_EQ(snapshotFlag(1203, TestSection::pageFlag(1203, 0)), 1);
+}
+
+// The chapter end writes the next chapter's first section, and the continue screen's close
+// builds a fresh scene there, idle in the interrogation state.
+TEST_F(SceneTest, AChapterEndRebuildsTheSceneAtTheNextChaptersFirstSection) {
+    def(0, [](TestSection& s) {
+        s.chapEndFlg = 1;
+        s.next = -1;
+    });
+    const int first = SectionPro::getSectionNo(1, 0);
+    def(first);
+    GameScene& g = play(0, 0);
+    g.atTimeFlg = 1;
+    g.toNext();
+    EXPECT_TRUE(active(g.continue_pop));
+    EXPECT_EQ(m().chapterNo, 1);
+    EXPECT_EQ(m().sectionNo, first);
+    EXPECT_EQ(m().sequenceNo, 1);
+    EXPECT_EQ(m().sequenceArray[1], first);
+    EXPECT_EQ(StoredValues::intOr(m().so_section[size_t(first)]->get("chapterNo"), -1), 1);
+    g.toNext();
+    EXPECT_EQ(m().sequenceNo, 1) << "the end screen takes no further advance";
+
+    const GameScene* old = &g;
+    g.closeContinuePop();
+    GameScene& fresh = settle();
+    EXPECT_NE(&fresh, old);
+    EXPECT_EQ(sectionNo(), first);
+    EXPECT_EQ(m().chapterNo, 1);
+    EXPECT_EQ(fresh.atTimeFlg, 0);
+    EXPECT_TRUE(active(fresh.dayStart_pop)) << "a chapter's first section opens with its day card";
+}
+
+// 26 -> 12 (branch 1) is bad end 0; its retry resumes at the continue section's position.
+TEST_F(SceneTest, ABadEndIsRecordedAndItsRetryResumesAtTheContinueSection) {
+    def(26);
+    def(12, [](TestSection& s) {
+        s.badEndFlg = 1;
+        s.badEndContinueSectionNo = 26;
+    });
+    GameScene& g = play(0, 26);
+    g.setSelectNo(1);
+    g.toNext();
+    ASSERT_EQ(sectionNo(), 12);
+    EXPECT_EQ(m().sequenceNo, 1);
+    g.toNext();
+    EXPECT_TRUE(active(g.happyEnd_pop));
+    EXPECT_EQ(m().badEndClearFlg[0], 1);
+    EXPECT_EQ(m().mainRecord().get("badEndClearFlg")[0], 1);
+    EXPECT_EQ(m().endClearFlg, std::vector<int>(6, 0));
+
+    const int seq = g.getSeqNo(g.section->getBadEndContinueSectionNo());
+    EXPECT_EQ(seq, 0);
+    EXPECT_EQ(g.getSeqNo(999), -1);
+    m().sequenceNo = seq;
+    m().moveScene(Main::SCENE_GAME);
+    settle();
+    EXPECT_EQ(sectionNo(), 26);
+    EXPECT_EQ(m().sectionNo, 26);
+}
+
+TEST_F(SceneTest, AnEndingIsRecordedAsClearedWithTheSaveMarkTheFirstTime) {
+    def(0, [](TestSection& s) {
+        s.endFlg = 1;
+        s.endNo = 2;
+        s.next = -1;
+    });
+    GameScene& g = play(0, 0);
+    frames(100);  // the build's save mark has run out
+    g.toNext();
+    EXPECT_TRUE(active(g.ending_pop));
+    EXPECT_EQ(m().endClearFlg[2], 1);
+    EXPECT_EQ(m().mainRecord().get("endClearFlg")[2], 1);
+    EXPECT_TRUE(g.save_mc->isPlaying());
+    EXPECT_EQ(g.numChildren() - 1, size_t(g.childIndex(g.close_btn))) << "the close button stays above the ending";
+}
+
+// Ending 0 replays 609 then 900 (609's branch 1). A replay writes no play record, only visited
+// flags and items; a successor outside the list ends it with the ending's screen.
+TEST_F(SceneTest, AReplayFollowsItsListAndSavesOnlyVisitsAndItems) {
+    struct Case {
+        int branch;
+        bool reachesEnd;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.branch);
+        TempDir caseDir;
+        game.reset();
+        sections = SectionClasses();
+        // On the clip of section 26, whose frame 2 holds the first still.
+        def(
+            609,
+            [c](TestSection& s) {
+                s.add().frame(2).item_get(ItemPro::ITEM_SS);
+                s.onStart = [c](TestSection& t) { t.selectNo = c.branch; };
+            },
+            26);
+        def(800);
+        def(900, [](TestSection& s) {
+            s.endFlg = 1;
+            s.endNo = 0;
+        });
+        game = std::make_unique<Game>(caseDir.path(), Device{}, &sections);
+        game->settle();
+        const auto sequence = m().sequenceArray;
+        m().playEndNo = 0;
+        GameScene& g = play(7, -1, GameScene::PLAYMODE_REPLAY);
+        ASSERT_EQ(sectionNo(), 609);
+        EXPECT_FALSE(g.info_bar->_isActive()) << "no info bar in a replay";
+        g.toNext();
+        if (c.reachesEnd) {
+            ASSERT_EQ(sectionNo(), 900);
+            EXPECT_FALSE(active(g.ending_pop));
+            g.toNext();
+        }
+        EXPECT_TRUE(active(g.ending_pop));
+        EXPECT_EQ(m().secInFlgArray[609], 1);
+        EXPECT_EQ(m().secInFlgArray[900], c.reachesEnd ? 1 : 0);
+        EXPECT_EQ(m().secInFlgArray[800], 0) << "never outside the list";
+        EXPECT_EQ(m().sequenceNo, 0);
+        EXPECT_EQ(m().sequenceArray, sequence);
+        EXPECT_FALSE(hasSnapshot(900));
+        EXPECT_EQ(m().endClearFlg[0], 0);
+        EXPECT_TRUE(m().itemManager->isExistItem(ItemPro::ITEM_SS));
+        EXPECT_EQ(m().stillClearFlg[0], 1) << "the still on the section's frame unlocks";
+        EXPECT_EQ(m().mainRecord().get("stillClearFlg")[0], 1);
+        const auto stored = m().mainRecord().get("itemArray");
+        EXPECT_NE(std::find(stored.begin(), stored.end(), ItemPro::ITEM_SS), stored.end());
+        game.reset();
+    }
+}
+
+// The interrogation step, tested against the current section at each advance.
+TEST_F(SceneTest, TheInterrogationStateFollowsTheSectionsAdvancedIn) {
+    auto pages = [](int n) {
+        return [n](TestSection& s) {
+            for (int i = 0; i < n; ++i) s.add();
+        };
+    };
+    def(0, pages(40));
+    def(50, [](TestSection& s) {
+        for (int i = 0; i < 40; ++i) s.add();
+        s.add().setLimitQ(1);  // never reached: it only makes this an interrogation section
+    });
+    def(51, [](TestSection& s) {
+        s.badEndRootFlg = 1;
+        for (int i = 0; i < 40; ++i) s.add();
+    });
+    GameScene& g = play(0, 0);
+    struct Case {
+        const char* what;
+        int section, state, timeOut;
+        int newState;
+        const char* banner;  // null: none
+    };
+    const Case cases[] = {
+        {"first advance inside a run", 50, 0, 0, 1, "ATStartPop"},
+        {"run left after a time-out", 0, 1, 1, 2, "ATTimeoutPop"},
+        {"time-out also on a bad-end route", 51, 1, 1, 2, "ATTimeoutPop"},
+        {"run left otherwise", 0, 1, 0, 2, "ATFailPop"},
+        {"no failure on a bad-end route", 51, 1, 0, 2, nullptr},
+        {"left state kept on a bad-end route", 51, 2, 0, 2, nullptr},
+        {"left state ends elsewhere", 0, 2, 0, 0, nullptr},
+        {"nothing while idle", 0, 0, 0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (sectionNo() != c.section) {
+            ASSERT_TRUE(g.loadSection(c.section));
+            g.section->_start();
+        }
+        for (PopUp* p : g.popUpList) p->_close();
+        g.atTimeFlg = c.state;
+        g.timeOutFlg = c.timeOut;
+        const int page = pageNo();
+        g.toNext();
+        EXPECT_EQ(pageNo(), page + 1) << "the page advances in the same step";
+        EXPECT_EQ(g.atTimeFlg, c.newState);
+        const auto open = g.openPopups();
+        if (c.banner) EXPECT_EQ(open, std::vector<std::string>{c.banner});
+        else EXPECT_TRUE(open.empty()) << ::testing::PrintToString(open);
+    }
+    // The failure banner gives way to a time-out banner that is up.
+    g.openATTimeoutPop();
+    g.openATFailPop();
+    EXPECT_FALSE(active(g.atFail_pop));
+}
+
+TEST_F(SceneTest, AClearingSectionOpensTheClearBannerFromALeftRun) {
+    def(0, [](TestSection& s) { s.add(); });
+    def(20, [](TestSection& s) { s.onStart = [](TestSection& t) { t.gameScene->openATClearPop(); }; });
+    GameScene& g = play(0, 0);
+    g.atTimeFlg = 1;  // a run whose last section was an interrogation one
+    ASSERT_TRUE(g.loadSection(20));
+    g.section->_start();
+    EXPECT_TRUE(active(g.atClear_pop));
+    EXPECT_EQ(g.atTimeFlg, 0);
+
+    g.atClear_pop->_close();
+    g.atTimeFlg = 2;
+    g.openATTimeoutPop();
+    g.openATClearPop();
+    EXPECT_FALSE(active(g.atClear_pop)) << "not while the time-out banner is up";
+    EXPECT_EQ(g.atTimeFlg, 2);
+    g.atTimeFlg = 0;
+    g.atTimeout_pop->_close();
+    g.openATClearPop();
+    EXPECT_FALSE(active(g.atClear_pop)) << "only from a left run";
+}
+
+// A number without a class changes nothing on a live scene; at a build the scene falls back to
+// the chapter's first section, or back to the title when that has none either.
+TEST_F(SceneTest, ASectionWithoutAClassFallsBackInsteadOfBreakingPlay) {
+    def(0, [](TestSection& s) { s.add(); });
+    GameScene& g = play(0, 77);
+    ASSERT_EQ(sectionNo(), 0);
+    EXPECT_EQ(m().sectionNo, 0);
+    EXPECT_EQ(m().sequenceArray[0], 0);
+    auto* current = g.section.get();
+    EXPECT_FALSE(g.loadSection(77));
+    EXPECT_EQ(g.section.get(), current);
+    EXPECT_EQ(m().sectionNo, 0);
+    EXPECT_EQ(m().secInFlgArray[77], 0);
+
+    m().sequenceNo = 10;  // an empty position: the state stays as it is set here
+    m().chapterNo = 3;    // a chapter with no section of this test at all
+    m().sectionNo = 77;
+    m().moveScene(Main::SCENE_GAME);
+    for (int i = 0; i < 200 && m().sceneName() != "title"; ++i) frames(1);
+    EXPECT_EQ(m().sceneName(), "title");
+}
+
+// Section 603's item question without the socks answers branch 2 while its page is being
+// applied: the section is replaced under its own call and the rest of that page is dropped.
+TEST_F(SceneTest, AnItemQuestionWithoutTheItemAdvancesInsideItsOwnPage) {
+    const int chapter = SectionPro::getChapterNo(603);
+    def(603, [](TestSection& s) {
+        s.add();
+        s.add().setItemQ(0).setFakeLoad();
+    });
+    def(604);
+    def(617);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        if (game) m().sequenceNo = 20;  // an empty position: start at 603 again
+        GameScene& g = play(chapter, 603);
+        if (held) m().itemManager->addItem(ItemPro::ITEM_SOCKS);
+        else m().itemManager->delItem(ItemPro::ITEM_SOCKS);
+        g._tap_section(press);
+        if (held) {
+            EXPECT_EQ(sectionNo(), 603);
+            EXPECT_TRUE(active(g.item_pop));
+            EXPECT_TRUE(active(g.fakeLoad_pop));
+            continue;
+        }
+        EXPECT_EQ(sectionNo(), 617);
+        EXPECT_EQ(m().flagManager->getObjStat("Section603"), 2);
+        EXPECT_FALSE(active(g.item_pop));
+        EXPECT_FALSE(active(g.fakeLoad_pop)) << "the superseded page stops";
+        EXPECT_EQ(g.atTimeFlg, 1) << "the advance left an interrogation section";
+        EXPECT_EQ(m().secInFlgArray[617], 1);
+        frames(2);
+    }
+}
+
+// The scene's clip carries every display it finds by name; without live ads the board, the map
+// button and the save mark stand lower; the replay's close button is hidden in normal play.
+TEST_F(SceneTest, TheSceneFindsItsDisplaysAndPlacesThemByTheAds) {
+    def(0);
+    GameScene& g = play(0, 0);
+    const AssetNeed need{"GameScene",
+                         {"section_outer", "tap_field", "serif_board", "info_bar", "at_gauge", "item_btn", "map_btn",
+                          "phone_pop", "blackFade", "save_mc", "close_btn", "kakushi0", "kakushi1", "debug_panel"}};
+    EXPECT_EQ(m().runtime().assets().check({need}), std::vector<std::string>{});
+    for (const void* p : {(const void*)g.section_outer, (const void*)g.tap_field, (const void*)g.serif_board,
+                          (const void*)g.info_bar, (const void*)g.at_gauge, (const void*)g.item_btn,
+                          (const void*)g.map_btn, (const void*)g.phone_pop, (const void*)g.blackFade,
+                          (const void*)g.save_mc, (const void*)g.close_btn})
+        EXPECT_NE(p, nullptr);
+    EXPECT_EQ(g.popUpList.size(), 14u);
+    EXPECT_EQ(g.childAt(g.numChildren() - 1)->name(), "kakushi1");
+    EXPECT_FALSE(m().sinsaCheck());
+    EXPECT_EQ(g.serif_board->y(), g.serifBoardStdY + GameScene::NO_AD_DROP);
+    EXPECT_EQ(g.map_btn->y(), g.mapBtnStdY + GameScene::NO_AD_DROP);
+    EXPECT_FALSE(g.close_btn->visible());
+    m().domain = "https://ads.example";
+    EXPECT_EQ(g.shareMessage("结局"), "Tavro\n结局\nアプリ：http://ads.example/qx-tavro\n\n");
+}
+
+// A popup built while the list is walked (here by another popup's tick) first ticks next frame.
+TEST_F(SceneTest, APopupBuiltDuringTheWalkFirstTicksOnTheNextFrame) {
+    def(0);
+    GameScene& g = play(0, 0);
+    class Opener : public PopUp {
+    public:
+        Opener(GameScene& g) : PopUp(ClipInit{}, nullptr, &g), g_(g) {}
+        void play_loop() override {
+            if (!g_.atStart_pop) g_.openATStartPop();
+        }
+        GameScene& g_;
+    };
+    auto opener = std::make_shared<Opener>(g);
+    g.popUpList.push_back(opener.get());
+    frames(1);
+    ASSERT_TRUE(g.atStart_pop);
+    EXPECT_EQ(g.atStart_pop->fadeCnt, 0);
+    frames(1);
+    EXPECT_EQ(g.atStart_pop->fadeCnt, 1);
+    g.popUpList.erase(std::find(g.popUpList.begin(), g.popUpList.end(), opener.get()));
+}
+
+}  // namespace
+}  // namespace tavro::test

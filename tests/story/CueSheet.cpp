@@ -1,0 +1,107 @@
+#include "story/CueSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+
+namespace tavro::test {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    const auto e = s.find_last_not_of(' ');
+    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+std::vector<int> expandFrames(const std::string& frames) {
+    static const std::string times = "×";
+    std::vector<int> out;
+    std::stringstream in(frames);
+    std::string run;
+    while (std::getline(in, run, ',')) {
+        run = trim(run);
+        if (auto x = run.find(times); x != std::string::npos) {
+            const int frame = std::stoi(run.substr(0, x));
+            const int count = std::stoi(run.substr(x + times.size()));
+            out.insert(out.end(), size_t(count), frame);
+        } else if (auto dash = run.find('-'); dash != std::string::npos) {
+            for (int f = std::stoi(run.substr(0, dash)); f <= std::stoi(run.substr(dash + 1)); ++f) out.push_back(f);
+        } else {
+            out.push_back(std::stoi(run));
+        }
+    }
+    return out;
+}
+
+std::string linesOf(const Section& section) {
+    std::string out;
+    for (const Page& p : section.pageVector) {
+        if (p.serifText.empty()) out += '-';
+        else if (p.serifCharaName.empty()) out += 'n';
+        else if (p.serifCharaName == "[俺]") out += 'P';
+        else if (p.serifCharaName == "[カノジョ]") out += 'K';
+        else if (p.serifCharaName == "[ギャル]") out += 'G';
+        else out += 'x';
+    }
+    return out;
+}
+
+std::vector<int> framesOf(const Section& section) {
+    std::vector<int> out;
+    for (const Page& p : section.pageVector) out.push_back(p.frameNo);
+    return out;
+}
+
+namespace {
+
+std::set<int> pagesWhere(const Section& s, bool (*test)(const Page&)) {
+    std::set<int> out;
+    for (const Page& p : s.pageVector)
+        if (test(p)) out.insert(p.pageNo);
+    return out;
+}
+
+}  // namespace
+
+std::set<int> checkStaging(const SectionClasses& classes, Main& main, const std::vector<Staging>& rows) {
+    std::set<int> seen;
+    for (const Staging& row : rows) {
+        const CueSheet& c = row.sheet;
+        SCOPED_TRACE("Section" + std::to_string(c.sectionNo));
+        seen.insert(c.sectionNo);
+        auto s = classes.create(Section::className(c.sectionNo), main, nullptr, 0);
+        if (!s) {
+            ADD_FAILURE() << "no class";
+            continue;
+        }
+        if (int(s->pageVector.size()) != c.pages) {
+            ADD_FAILURE() << "pages: " << s->pageVector.size() << " instead of " << c.pages;
+            continue;
+        }
+        EXPECT_EQ(framesOf(*s), expandFrames(c.frames));
+        EXPECT_EQ(linesOf(*s), c.lines);
+        EXPECT_EQ(s->getSelectPageNo(), c.choicePage);
+        if (c.choicePage >= 0) {
+            const Page& choice = s->pageVector[size_t(c.choicePage)];
+            EXPECT_EQ(choice.selectType, c.choiceType);
+            if (c.choiceType != TP) EXPECT_EQ(choice.questionNo, c.choiceNo);
+            if (c.choiceType == TP) EXPECT_FALSE(choice.tpTextVector[0].empty() || choice.tpTextVector[1].empty());
+        }
+        EXPECT_EQ(pagesWhere(*s, [](const Page& p) { return p.sleepTime > 0; }), row.pauses);
+        EXPECT_EQ(pagesWhere(*s, [](const Page& p) { return p.fadeFlg == 1; }), row.fades);
+        EXPECT_EQ(pagesWhere(*s, [](const Page& p) { return p.fakeLoadFlg == 1; }), row.adBreaks);
+        EXPECT_EQ(pagesWhere(*s, [](const Page& p) { return p.getClearCharaPNo() > 0; }), row.commits);
+        EXPECT_EQ(s->chapEndFlg, row.chapEnd);
+        EXPECT_EQ(s->badEndFlg, row.badEnd);
+        EXPECT_EQ(s->badEndContinueSectionNo, row.continueAt);
+        EXPECT_EQ(s->badEndRootFlg, row.badEndRoot);
+        EXPECT_EQ(s->endFlg, 0);
+    }
+    return seen;
+}
+
+}  // namespace tavro::test

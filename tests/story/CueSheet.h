@@ -1,0 +1,44 @@
+#pragma once
+// A section's cue sheet in the writers' shorthand, and what a built section gives for it:
+//   frames: "1×4, 2, 3-5" is frame 1 on four pages, frame 2 on one, frames 3, 4, 5 on one each;
+//   lines:  one letter a page: '-' no line, 'n' narration, 'P' the player, 'K' the girlfriend,
+//           'G' the gal, 'x' anyone else.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Page.h"
+#include "engine/Section.h"
+
+namespace tavro::test {
+
+struct CueSheet {
+    int sectionNo;
+    int pages;
+    const char* frames;
+    const char* lines;
+    int choicePage;  // -1: none
+    int choiceType;  // Page::SELECT_TYPE_*
+    int choiceNo;    // question, timed question or item question number; -1 for a turning point
+};
+
+constexpr int Q = Page::SELECT_TYPE_QUESTION, LQ = Page::SELECT_TYPE_LIMITQ, TP = Page::SELECT_TYPE_TP;
+constexpr int NONE = Page::SELECT_TYPE_NONE;
+
+// A cue sheet with the pages that pause, fade, break for an ad and commit the gauges, and the
+// section's own flags.
+struct Staging {
+    CueSheet sheet;
+    std::set<int> pauses, fades, adBreaks, commits;
+    int chapEnd = 0, badEnd = 0, continueAt = -1, badEndRoot = 0;
+};
+
+// Builds every section of the rows as a preview and checks it against its row (gtest
+// expectations); gives the section numbers checked.
+std::set<int> checkStaging(const SectionClasses& classes, Main& main, const std::vector<Staging>& rows);
+
+std::vector<int> expandFrames(const std::string& frames);
+std::string linesOf(const Section& section);
+std::vector<int> framesOf(const Section& section);
+
+}  // namespace tavro::test

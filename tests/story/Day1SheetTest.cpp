@@ -1,0 +1,106 @@
+// Every section of the prologue and day 1 against its cue sheet: pages, frames, who speaks,
+// the choice, the pauses, fades, ad breaks and gauge commits, and the section's own flags.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/Page.h"
+#include "events/ItemPro.h"
+#include "platform/services/TempDir.h"
+#include "shell/MainFixture.h"
+#include "story/CueSheet.h"
+#include "story/StoryClasses.h"
+
+namespace tavro::test {
+namespace {
+
+const std::vector<Staging>& day1() {
+    static const std::vector<Staging> rows = {
+        {{0, 15, "1×15", "--nnP-nnn-nnnnn", 14, Q, 0}, {0}, {}, {}, {}},
+        {{12, 6, "1×2, 2-5", "-nnnnn", -1, NONE, 0}, {0}, {}, {}, {}, 0, 1, 26},
+        {{23, 3, "1×3", "n--", -1, NONE, 0}, {}, {2}, {}, {1}},
+        {{24, 6, "1×6", "--nn--", -1, NONE, 0}, {0}, {5}, {}, {4}},
+        {{25, 6, "1×6", "--nn--", -1, NONE, 0}, {0}, {5}, {}, {4}},
+        {{26, 2, "2×2", "--", 0, TP, -1}, {}, {1}, {}, {}},
+        {{36, 1, "2", "-", -1, NONE, 0}, {0}, {}, {}, {}, 1},
+        {{1, 15, "1×4, 2, 3×3, 4×2, 5×2, 6×2, 7", "-nnnnKnP-PKPKPK", -1, NONE, 0}, {0}, {}, {}, {}},
+        {{2, 16, "1, 2×2, 3, 5, 6, 7×2, 8×2, 9×4, 10×2", "PKPKKPKPnnKn----", -1, NONE, 0}, {}, {13, 15}, {14}, {}},
+        {{22, 15, "1-5, 9-14, 17-20", "PKPKKPKPnnKn---", -1, NONE, 0}, {}, {12, 14}, {13}, {}},
+        {{3, 14, "1×3, 2, 4, 6-10, 12, 13×3", "--nnnnnn-nnn--", 12, Q, 0}, {0}, {8, 13}, {}, {}},
+        {{34, 8, "1×2, 2-5, 6×2", "--nnnnn-", -1, NONE, 0}, {0}, {1}, {}, {7}},
+        {{38, 3, "1×3", "---", -1, NONE, 0}, {0}, {}, {}, {2}},
+        {{4, 11, "1-3, 5-12", "-xPnnnnnnn-", -1, NONE, 0}, {0}, {10}, {}, {}},
+        {{5, 16, "1×3, 2×2, 3-7, 9-12, 13×2", "---nnnnn-nK--n--", 14, TP, -1}, {1}, {2, 8, 11, 15}, {0}, {}},
+        {{13, 12, "1-5, 6×2, 7×2, 8×2, 9", "-PPnnn-n--x-", -1, NONE, 0}, {0}, {6, 8}, {}, {}, 1},
+        {{14, 6, "1, 2, 3×2, 4, 5", "-PnnK-", 5, LQ, 0}, {0}, {}, {}, {}},
+        {{15, 6, "1×2, 2-5", "--PKK-", 5, LQ, 1}, {0}, {}, {}, {}},
+        {{16, 5, "1, 2×4", "-PnnP", -1, NONE, 0}, {0}, {}, {}, {}},
+        {{17, 8, "1×2, 2-7", "--PKKKK-", 7, LQ, 2}, {0}, {}, {}, {}},
+        {{18, 4, "1, 2×2, 3", "-KPP", -1, NONE, 0}, {0}, {}, {}, {}},
+        {{19, 31, "1×2, 2-9, 12-14, 18-35", "--P-KKPKPKxxPxKxxPKKPxxKnxPnnn-", -1, NONE, 0}, {0}, {30}, {}, {}, 0, 0, -1, 1},
+        {{20, 29, "1-29", "---nKPKKPKKPKKKPnKPKK--nnnnn-", -1, NONE, 0}, {0, 22}, {2, 28}, {}, {}, 0, 0, -1, 1},
+        {{21, 16, "1, 3-14, 15×2, 16", "---Pn-nnnnnnnnPn", -1, NONE, 0}, {0}, {1}, {}, {}, 0, 1, 5, 1},
+        {{37, 12, "1-5, 7-10, 11×2, 12", "-KPKnPPPnn-n", -1, NONE, 0}, {0}, {10}, {}, {}, 1},
+        {{39, 1, "1", "-", -1, NONE, 0}, {0}, {}, {}, {}},
+        {{6, 19, "1-6, 8, 9×2, 10×2, 11-14, 15×2, 16×2", "-PnKPPxn---PKP-KPK-", 18, Q, 1}, {0}, {8, 10, 14}, {9}, {}},
+        {{7, 11, "1, 3-6, 8-10, 11×2, 12", "-PKPKPnnK--", -1, NONE, 0}, {0}, {10}, {}, {9}},
+        {{8, 12, "1×2, 2-6, 8-11, 13", "-nnKnPKPKnn-", 11, Q, 2}, {0}, {}, {}, {}},
+        {{9, 8, "1×2, 2-4, 6×2, 7", "-PKPKn--", -1, NONE, 0}, {0}, {7}, {}, {6}},
+        {{10, 19, "1×6, 2×2, 3, 5, 7-10, 13×2, 14-16", "--n-----KPKPKnn-Pn-", 18, Q, 3}, {1, 3, 4}, {5, 7, 15}, {0}, {}},
+        {{11, 6, "1×2, 2, 3, 4×2", "-PKn--", -1, NONE, 0}, {0}, {5}, {}, {4}},
+        {{27, 9, "1×2, 2-5, 7×2, 8", "-PKPK-K--", -1, NONE, 0}, {0}, {8}, {}, {7}},
+        {{28, 10, "1×2, 2-9", "-PKPKPnn--", -1, NONE, 0}, {0}, {9}, {}, {8}},
+        {{29, 10, "1×2, 2-6, 7×2, 8", "-PKPKnKn--", -1, NONE, 0}, {0}, {9}, {}, {8}},
+        {{30, 13, "1-10, 11×3", "-PKPKPKPKnn--", -1, NONE, 0}, {0}, {12}, {}, {11}},
+        {{31, 6, "1, 4×2, 5, 6, 8", "--KPn-", -1, NONE, 0}, {0}, {5}, {}, {}},
+        {{32, 6, "1, 3-5, 6×2", "--nKn-", -1, NONE, 0}, {0}, {1}, {}, {5}},
+        {{33, 9, "1×2, 2, 5-7, 8×3", "--n-K-n--", -1, NONE, 0}, {0}, {1, 3, 5}, {}, {7}, 1},
+        {{35, 8, "1×3, 2, 3, 5-7", "--nn--Kn", -1, NONE, 0}, {0}, {4}, {}, {}, 1},
+    };
+    return rows;
+}
+
+class Day1Sheets : public ::testing::Test {
+protected:
+    void SetUp() override { StoryClasses::registerAll(classes); }
+    SectionClasses classes;
+    TempDir dir;
+};
+
+TEST_F(Day1Sheets, EverySectionFollowsItsCueSheet) {
+    Game game(dir.path(), {}, &classes);
+    const std::set<int> seen = checkStaging(classes, game.m(), day1());
+    std::set<int> all;
+    for (int n = 0; n < 40; ++n) all.insert(n);
+    EXPECT_EQ(seen, all);
+}
+
+// Pages that the writers repeat on purpose carry the same text.
+TEST_F(Day1Sheets, RepeatedPagesCarryTheSameText) {
+    Game game(dir.path(), {}, &classes);
+    auto text = [&](int sec, int page) {
+        return classes.create(Section::className(sec), game.m(), nullptr, 0)->pageVector.at(size_t(page)).serifText;
+    };
+    EXPECT_EQ(text(2, 8), text(22, 8));
+    EXPECT_EQ(text(2, 9), text(22, 9));
+    EXPECT_EQ(text(24, 2), text(25, 2));
+    EXPECT_EQ(text(24, 3), text(25, 3));
+    EXPECT_EQ(text(37, 8), text(13, 3));
+    EXPECT_EQ(text(37, 9), text(13, 4));
+}
+
+// The screenshot is the only item of these chapters, gained inside bad end 1.
+TEST_F(Day1Sheets, OnlyBadEndOneGainsAnItem) {
+    Game game(dir.path(), {}, &classes);
+    for (int n = 0; n < 40; ++n) {
+        auto s = classes.create(Section::className(n), game.m(), nullptr, 0);
+        for (const Page& p : s->pageVector) {
+            EXPECT_LE(p.itemNo_use, 0) << n;
+            if (n == 21 && p.pageNo == 13) EXPECT_EQ(p.itemNo_get, ItemPro::ITEM_SS);
+            else EXPECT_LE(p.itemNo_get, 0) << n << " p" << p.pageNo;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavro::test

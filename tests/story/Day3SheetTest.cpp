@@ -1,0 +1,116 @@
+// Every section of day 3 against its cue sheet, the scenes it repeats, and the sock of bad end 3.
+#include <gtest/gtest.h>
+
+#include "events/ItemPro.h"
+#include "platform/services/TempDir.h"
+#include "shell/MainFixture.h"
+#include "story/CueSheet.h"
+#include "story/StoryClasses.h"
+
+namespace tavro::test {
+namespace {
+
+const std::vector<Staging>& day3() {
+    static const std::vector<Staging> rows = {
+        {{200, 8, "1-4, 9-12", "-nnnn-n-", 7, Q, 0}, {0, 5}, {}, {}, {}},
+        {{201, 4, "1, 3-5", "-n--", -1, NONE, 0}, {0}, {2}, {}, {3}},
+        {{202, 12, "1-4, 6-8, 10-14", "-nnxxxxPnn--", -1, NONE, 0}, {0}, {11}, {}, {10}},
+        {{203, 18, "1-18", "-n----n------n-n--", -1, NONE, 0}, {0, 5, 7, 11}, {17}, {}, {16}},
+        {{204, 20, "1×3, 2, 3×2, 4-6, 8×2, 9, 12-17, 18×2", "-------Pn-PxPPnx-n--", -1, NONE, 0}, {1, 9}, {5, 19}, {0}, {}},
+        {{205, 14, "1×4, 2-4, 6, 7, 9-11, 12×2", "------nxP-n-n-", 13, TP, -1}, {1}, {3, 5}, {0}, {}},
+        {{206, 10, "1×2, 2-9", "-n-nxPxPnn", -1, NONE, 0}, {0}, {}, {}, {}},
+        {{207, 13, "1-10, 14-16", "-n-PKPKPnK-n-", 12, TP, -1}, {0}, {}, {}, {}},
+        {{208, 13, "1, 3-8, 10, 12-16", "-nnnxPx----n-", 12, TP, -1}, {0, 10}, {7}, {}, {}},
+        {{209, 4, "1-4", "-nn-", -1, NONE, 0}, {0}, {3}, {}, {}},
+        {{210, 24, "1-3, 6, 7, 9-12, 14, 15×7, 16×2, 17-21", "-nnn-PxxP----------K---n", -1, NONE, 0}, {0, 11},
+         {4, 9, 16, 20, 22}, {10}, {}},
+        {{211, 24, "1-17, 19-25", "-KKPKKPKKPK--Pnnn--PxPn-", -1, NONE, 0}, {0}, {11, 17, 23}, {}, {}},
+        {{212, 7, "1-7", "-KPKKn-", 6, LQ, 1}, {0}, {}, {}, {}},
+        {{213, 15, "1-15", "-KP-Pnnn--PxPn-", -1, NONE, 0}, {0}, {3, 8, 14}, {}, {}},
+        {{214, 8, "1-8", "-KnKPKn-", 7, LQ, 2}, {0}, {}, {}, {}},
+        {{215, 14, "1-4, 6-15", "-PK-Pnn--PxPn-", -1, NONE, 0}, {0}, {3, 7, 13}, {}, {}},
+        {{216, 11, "1-11", "-PKPKnnKPn-", -1, NONE, 0}, {0}, {10}, {}, {}, 0, 0, -1, 1},
+        {{217, 52, "1-13, 15-26, 28-44, 46-53, 54×2", "--PnnnPnPnnPKPKnPKnn-xPKKPKKKKPKPnKPKnPKPKPKPnnKPn--", -1, NONE, 0},
+         {0, 20, 50}, {51}, {}, {}, 0, 0, -1, 1},
+        {{218, 34, "1-8, 9×6, 10-29", "-n-Pnnn---------nnPnPnnnPn-P-xnPxn", -1, NONE, 0}, {0, 2, 9}, {7, 14}, {8}, {},
+         0, 1, 208, 1},
+        {{219, 22, "1×2, 3, 5-7, 9, 10×2, 11-21, 22×2", "--xPPxn--xG-nnnnnnnnn-", 21, Q, 1}, {1, 7, 8}, {}, {0}, {}},
+        {{220, 10, "1×2, 2×2, 3-7, 9", "-PGG-Pn-nn", -1, NONE, 0}, {0}, {}, {}, {7}},
+        {{221, 7, "1-5, 6×2", "-PGPnn-", -1, NONE, 0}, {0}, {}, {}, {6}},
+        {{222, 8, "1-6, 7×2", "-nPGGnn-", -1, NONE, 0}, {0}, {}, {}, {7}},
+        {{223, 19, "1×2, 2-12, 13×3, 14-16", "-GPGPnn-xxxnnP--nG-", -1, NONE, 0}, {0, 14, 15}, {18}, {}, {}},
+        {{224, 6, "1×3, 2, 3×2", "----n-", 5, Q, 2}, {1}, {2}, {0}, {}},
+        {{225, 5, "1×2, 2, 3×2", "-nPx-", -1, NONE, 0}, {0}, {4}, {}, {}},
+        {{226, 5, "1-5", "-PGP-", -1, NONE, 0}, {0}, {4}, {}, {}},
+        {{227, 5, "1-5", "-PGP-", -1, NONE, 0}, {0}, {4}, {}, {}},
+        {{228, 13, "1-3, 4×2, 5-12", "--n--PGn-PGGP", -1, NONE, 0}, {0}, {1, 8}, {}, {4}},
+        {{229, 13, "1×3, 2-11", "-GPGnPGnPG-G-", -1, NONE, 0}, {0, 12}, {10}, {}, {}, 1},
+        {{230, 17, "1-17", "-KPKK-nnnn--PxPn-", -1, NONE, 0}, {0}, {5, 10, 16}, {}, {}},
+        {{231, 5, "1, 2×2, 3, 4", "--KP-", 4, LQ, 0}, {0}, {}, {}, {}},
+        {{232, 11, "1×2, 2×2, 3-9", "-n--nxPxPnn", -1, NONE, 0}, {0}, {}, {}, {}},
+    };
+    return rows;
+}
+
+class Day3Sheets : public ::testing::Test {
+protected:
+    void SetUp() override { StoryClasses::registerAll(classes); }
+    std::shared_ptr<Section> build(Main& m, int n) { return classes.create(Section::className(n), m, nullptr, 0); }
+    SectionClasses classes;
+    TempDir dir;
+};
+
+TEST_F(Day3Sheets, EverySectionFollowsItsCueSheet) {
+    Game game(dir.path(), {}, &classes);
+    const std::set<int> seen = checkStaging(classes, game.m(), day3());
+    std::set<int> all;
+    for (int n = 200; n <= 232; ++n) all.insert(n);
+    EXPECT_EQ(seen, all);
+}
+
+// The four ways out of the run end on the same seven pages; 232 replays the mixer of 206.
+TEST_F(Day3Sheets, SharedScenesCarryTheSameTexts) {
+    Game game(dir.path(), {}, &classes);
+    auto tail = [&](int n, size_t count) {
+        auto s = build(game.m(), n);
+        std::vector<std::pair<std::string, std::string>> out;
+        for (size_t i = s->pageVector.size() - count; i < s->pageVector.size(); ++i)
+            out.push_back({s->pageVector[i].serifCharaName, s->pageVector[i].serifText});
+        return out;
+    };
+    const auto closing = tail(211, 7);
+    EXPECT_EQ(tail(213, 7), closing);
+    EXPECT_EQ(tail(215, 7), closing);
+    EXPECT_EQ(tail(230, 7), closing);
+    EXPECT_EQ(closing[5].second.back(), '\n');
+    EXPECT_EQ(tail(232, 7), tail(206, 7));
+}
+
+// The chat of 203 holds three messages of the player and five of hers.
+TEST_F(Day3Sheets, TheAfternoonChatHoldsEightMessages) {
+    Game game(dir.path(), {}, &classes);
+    auto s = build(game.m(), 203);
+    std::vector<int> mine, hers;
+    for (const Page& p : s->pageVector) {
+        if (p.limeSerif.empty()) continue;
+        (p.limeOreFlg == 1 ? mine : hers).push_back(p.pageNo);
+        EXPECT_EQ(p.limeCharaNo, 1);
+    }
+    EXPECT_EQ(mine, (std::vector<int>{4, 9, 10}));
+    EXPECT_EQ(hers, (std::vector<int>{7, 8, 11, 12, 14}));
+}
+
+TEST_F(Day3Sheets, BadEndThreeGainsTheSock) {
+    Game game(dir.path(), {}, &classes);
+    for (int n = 200; n <= 232; ++n) {
+        auto s = build(game.m(), n);
+        for (const Page& p : s->pageVector) {
+            EXPECT_LE(p.itemNo_use, 0);
+            if (n == 218 && p.pageNo == 25) EXPECT_EQ(p.itemNo_get, ItemPro::ITEM_SOCKS);
+            else EXPECT_LE(p.itemNo_get, 0) << n;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavro::test

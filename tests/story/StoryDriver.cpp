@@ -1,0 +1,162 @@
+#include "story/StoryDriver.h"
+
+#include <typeinfo>
+
+#include "display/Container.h"
+#include "engine/GameScene.h"
+#include "engine/Section.h"
+#include "events/EndingPop.h"
+#include "events/HappyEndPop.h"
+#include "events/BubblePop.h"
+#include "events/LimitQPop.h"
+#include "events/Sentakushi.h"
+#include "events/TPPop.h"
+#include "shell/MainFixture.h"
+
+namespace tavro::test {
+
+namespace {
+
+constexpr int kTapGap = 4;           // frames between two taps
+constexpr int kBubbleSettle = 60;    // frames a question popup is left to show all its bubbles
+constexpr Point kBoard{320, 880};    // on the dialogue board, or the tap field when it is closed
+
+// Shown on the stage: itself and every ancestor visible.
+bool shown(const DisplayObject& o) {
+    for (const DisplayObject* p = &o; p; p = p->parent())
+        if (!p->visible()) return false;
+    return true;
+}
+
+const DisplayObject* findShown(const Container& root, std::string_view name) {
+    for (const auto& c : root.children()) {
+        if (!c->visible()) continue;
+        if (c->name() == name) return c.get();
+        if (auto* box = dynamic_cast<const Container*>(c.get()))
+            if (const DisplayObject* found = findShown(*box, name)) return found;
+    }
+    return nullptr;
+}
+
+Point centre(const DisplayObject& o) {
+    const Rect r = o.stageBounds();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+}  // namespace
+
+StoryDriver::StoryDriver(Game& game, std::vector<int> a) : answers(a.begin(), a.end()), game_(game) {}
+
+bool StoryDriver::play(const std::function<bool()>& done, int maxFrames) {
+    Main& m = game_.m();
+    if (!started_) {
+        game_.settle();
+        m.gameStartFlg = 1;
+        if (startChapter_ > 0) {
+            m.chapterNo = startChapter_;
+            m.sectionNo = -1;
+        }
+        m.moveScene(Main::SCENE_GAME);
+        started_ = true;
+    }
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        step();
+        if (m.sectionNo >= 0 && (route.empty() || route.back() != m.sectionNo)) route.push_back(m.sectionNo);
+    }
+    return done();
+}
+
+bool StoryDriver::playUntilStarted(int sectionNo, int maxFrames) {
+    Main& m = game_.m();
+    return play(
+        [&] {
+            GameScene* g = m.gameScene.get();
+            // A fresh scene has loaded it (which marks it visited) and started it.
+            return g && g->started && g->section && m.sectionNo == sectionNo && !m.loadingMC &&
+                   m.secInFlgArray[size_t(sectionNo)] == 1 && route.size() > 1;
+        },
+        maxFrames);
+}
+
+std::string StoryDriver::where() const {
+    Main& m = game_.m();
+    std::string page = m.gameScene && m.gameScene->section ? std::to_string(m.gameScene->section->nowPageNo) : "-";
+    return "section " + std::to_string(m.sectionNo) + " page " + page + ", last popup " + lastPopup_;
+}
+
+void StoryDriver::step() {
+    if (releaseIn_ == 0) {
+        game_.release(releaseAt_.x, releaseAt_.y);
+        releaseIn_ = -1;
+    } else if (releaseIn_ > 0) {
+        --releaseIn_;
+    } else if (cooldown_ > 0) {
+        --cooldown_;
+    } else if (Main& m = game_.m(); !m.loadingMC && m.gameScene && m.nowScene == m.gameScene) {
+        if (!actOnPopups(*m.gameScene)) tap(kBoard);
+    }
+    game_.frames(1);
+}
+
+int StoryDriver::nextAnswer() {
+    if (answers.empty()) return 0;
+    const int a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+// The topmost active popup of the scene decides; true when it wants no tap on the page.
+bool StoryDriver::actOnPopups(GameScene& scene) {
+    if (runningOut_ && !runningOut_->_isActive()) runningOut_ = nullptr;
+    PopUp* top = nullptr;
+    long topIndex = -1;
+    for (PopUp* p : scene.popUpList) {
+        if (!p || !p->_isActive()) continue;
+        const long index = scene.childIndex(p);
+        if (!top || index > topIndex) top = p, topIndex = index;
+    }
+    if (!top) return false;
+    lastPopup_ = typeid(*top).name();
+    if (top != waitingOn_) waitingOn_ = top, waitedFrames_ = 0;
+    ++waitedFrames_;
+    const bool opened = top->stat == PopUp::STAT_OPENED;
+    if (auto* q = dynamic_cast<BubblePop*>(top)) {
+        if (!opened || waitedFrames_ < kBubbleSettle || top == runningOut_) return true;
+        if (!answers.empty() && answers.front() == TIMEOUT && dynamic_cast<LimitQPop*>(top)) {
+            answers.pop_front();
+            runningOut_ = top;  // left to run out
+            return true;
+        }
+        const int a = nextAnswer();
+        if (a >= 0 && size_t(a) < q->sentaku.size() && q->sentaku[size_t(a)]) tapObject(*q->sentaku[size_t(a)]);
+        return true;
+    }
+    if (dynamic_cast<TPPop*>(top)) {
+        if (!opened) return true;
+        if (const DisplayObject* side = findShown(*top, nextAnswer() == 1 ? "tap1" : "tap0")) tapObject(*side);
+        return true;
+    }
+    if (dynamic_cast<EndingPop*>(top)) return true;
+    const char* button = dynamic_cast<HappyEndPop*>(top) ? "retry_btn" : "close_btn";
+    if (const DisplayObject* b = findShown(*top, button)) {
+        tapObject(*b);
+        return true;
+    }
+    // Cards and banners that take a press anywhere once they are shown; the rest ignore it.
+    if (opened) tap(centre(*top));
+    return true;
+}
+
+void StoryDriver::tapObject(const DisplayObject& o) {
+    if (shown(o)) tap(centre(o));
+}
+
+void StoryDriver::tap(Point p) {
+    game_.press(p.x, p.y);
+    releaseAt_ = p;
+    releaseIn_ = 0;
+    cooldown_ = kTapGap;
+}
+
+}  // namespace tavro::test

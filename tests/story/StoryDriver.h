@@ -1,0 +1,64 @@
+#pragma once
+// Plays the real game headless the way a player would: taps the page to read on, and when a
+// popup asks for something, taps what it shows: the bubble of the next answer, the side of a
+// turning point, a close or retry button, or the card itself. Answers are given up front in the
+// order the choices come; a timed question whose answer is TIMEOUT is left to run out.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "display/Geometry.h"
+
+namespace tavro {
+class DisplayObject;
+class GameScene;
+class PopUp;
+}  // namespace tavro
+
+namespace tavro::test {
+
+class Game;
+
+class StoryDriver {
+public:
+    static constexpr int TIMEOUT = -1;
+
+    StoryDriver(Game& game, std::vector<int> answers);
+
+    // Before play: the game opens at this chapter's first section instead of the prologue, as it
+    // does after that chapter's previous chapter has ended.
+    void startAtChapter(int chapterNo) { startChapter_ = chapterNo; }
+
+    // Starts a game from the title and plays until done() holds; false when maxFrames ran out.
+    bool play(const std::function<bool()>& done, int maxFrames = 40000);
+    // Plays until a game scene has loaded and started section sectionNo (the first visit).
+    bool playUntilStarted(int sectionNo, int maxFrames = 40000);
+
+    // Every section entered, in order (the number the context held after each change).
+    std::vector<int> route;
+    // Choices not taken yet.
+    std::deque<int> answers;
+    // What stopped the play when it ran out: the last popup seen, the section and page.
+    std::string where() const;
+
+private:
+    void step();
+    bool actOnPopups(GameScene& scene);
+    void tap(Point p);
+    void tapObject(const DisplayObject& o);
+    int nextAnswer();
+
+    Game& game_;
+    bool started_ = false;
+    int startChapter_ = 0;
+    int releaseIn_ = -1;
+    Point releaseAt_{};
+    int cooldown_ = 0;
+    const PopUp* waitingOn_ = nullptr;
+    const PopUp* runningOut_ = nullptr;
+    int waitedFrames_ = 0;
+    std::string lastPopup_;
+};
+
+}  // namespace tavro::test
