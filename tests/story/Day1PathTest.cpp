@@ -66,14 +66,8 @@ TEST_P(Day1Paths, PlaysFromSectionZeroToDayTwo) {
     Main& m = game.m();
     EXPECT_EQ(m.chapterNo, 2);
     EXPECT_EQ(FlagManager::getInstance().getObjStat("Section35"), path.section35Flag);
-    std::vector<int> held;
-    for (int n : ItemManager::getInstance().itemArray)
-        if (n != ItemManager::ITEM_NONE) held.push_back(n);
-    EXPECT_EQ(held, path.items);
-    std::vector<int> badEnds;
-    for (int n = 0; n < Main::BAD_END_NUM; ++n)
-        if (m.badEndClearFlg[size_t(n)]) badEnds.push_back(n);
-    EXPECT_EQ(badEnds, path.badEnds);
+    EXPECT_EQ(heldItems(), path.items);
+    EXPECT_EQ(clearedBadEnds(m), path.badEnds);
     for (int sec : path.route) EXPECT_EQ(m.secInFlgArray[size_t(sec)], 1) << sec;
 }
 

@@ -68,14 +68,8 @@ TEST_P(Day2Paths, PlaysFromDayTwoToDayThree) {
     EXPECT_TRUE(player.answers.empty()) << "choices left over";
     Main& m = game.m();
     EXPECT_EQ(m.chapterNo, 3);
-    std::vector<int> held;
-    for (int n : ItemManager::getInstance().itemArray)
-        if (n != ItemManager::ITEM_NONE) held.push_back(n);
-    EXPECT_EQ(held, path.items);
-    std::vector<int> badEnds;
-    for (int n = 0; n < Main::BAD_END_NUM; ++n)
-        if (m.badEndClearFlg[size_t(n)]) badEnds.push_back(n);
-    EXPECT_EQ(badEnds, path.badEnds);
+    EXPECT_EQ(heldItems(), path.items);
+    EXPECT_EQ(clearedBadEnds(m), path.badEnds);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, Day2Paths, ::testing::ValuesIn(paths()),

@@ -11,6 +11,7 @@
 #include "events/LimitQPop.h"
 #include "events/Sentakushi.h"
 #include "events/TPPop.h"
+#include "shell/ItemManager.h"
 #include "shell/MainFixture.h"
 
 namespace tavro::test {
@@ -44,6 +45,20 @@ Point centre(const DisplayObject& o) {
 }
 
 }  // namespace
+
+std::vector<int> heldItems() {
+    std::vector<int> held;
+    for (int n : ItemManager::getInstance().itemArray)
+        if (n != ItemManager::ITEM_NONE) held.push_back(n);
+    return held;
+}
+
+std::vector<int> clearedBadEnds(const Main& m) {
+    std::vector<int> out;
+    for (int n = 0; n < Main::BAD_END_NUM; ++n)
+        if (m.badEndClearFlg[size_t(n)]) out.push_back(n);
+    return out;
+}
 
 StoryDriver::StoryDriver(Game& game, std::vector<int> a) : answers(a.begin(), a.end()), game_(game) {}
 

@@ -12,6 +12,7 @@
 
 namespace tavro {
 class DisplayObject;
+class Main;
 class GameScene;
 class PopUp;
 }  // namespace tavro
@@ -19,6 +20,10 @@ class PopUp;
 namespace tavro::test {
 
 class Game;
+
+// The items the player holds, in the order gained, and the bad ends recorded as seen.
+std::vector<int> heldItems();
+std::vector<int> clearedBadEnds(const Main& main);
 
 class StoryDriver {
 public:
