@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "display/TouchEvent.h"
+#include "shell/PopUpHost.h"
 #include "shell/Scene.h"
 
 namespace tavro {
@@ -60,7 +61,7 @@ class TPPop;
 class Tuto1Pop;
 class Tuto2Pop;
 
-class GameScene : public Scene {
+class GameScene : public Scene, public PopUpHost {
 public:
     static constexpr int PLAYMODE_DEFAULT = 0;
     static constexpr int PLAYMODE_REPLAY = 1;
@@ -83,6 +84,7 @@ public:
     void _remove() override;
     void startAd() override;
     void stopAd() override;
+    Clip& hostClip() override { return *this; }
     std::vector<std::string> openPopups() const override;
 
     // Timed effects and controls, called by the section's page loading and by popups.
@@ -177,9 +179,9 @@ public:
 
     // Route maps.
     void openMapPop();
-    void closeMapPop();
-    void openMapHelpPop();
-    void closeMapHelpPop();
+    void closeMapPop() override;
+    void openMapHelpPop() override;
+    void closeMapHelpPop() override;
     bool setMap2Pop();
     bool openMap2Pop();
     bool openMap2Pop_ending(int secNo);
@@ -189,9 +191,9 @@ public:
     void openMenuPop();
     void closeMenuPop();
     void openLogPop();
-    void closeLogPop();
+    void closeLogPop() override;
     void openSettingPop();
-    void closeSettingPop();
+    void closeSettingPop() override;
     void openTitleBackPop();
     void closeTitleBackPop();
 
