@@ -127,6 +127,40 @@ TEST(ToneSynth, VoicesAreSummedAndClipped) {
     EXPECT_EQ(*std::min_element(s.samples.begin(), s.samples.end()), -32767);
 }
 
+// Tones are rendered a block at a time; a tone must not restart its wave where a block ends.
+TEST(ToneSynth, ALongToneRunsOnSmoothlyThroughout) {
+    struct Case {
+        const char* wave;
+        double maxStep;  // the steepest the wave gets at 440 Hz and volume 0.5
+    };
+    const double perCycle = 440.0 / 44100 * 16384;
+    const Case cases[] = {{"sine", 2 * 3.14159265 * perCycle}, {"triangle", 4 * perCycle}};
+    for (const Case& c : cases) {
+        Sound s = ToneSynth::build(tone(c.wave, 440, 3000));
+        int steepest = 0;
+        for (size_t i = 1; i < frames(s); ++i)
+            steepest = std::max(steepest, std::abs(s.samples[i * 2] - s.samples[i * 2 - 2]));
+        EXPECT_LE(steepest, c.maxStep * 1.05) << c.wave;  // a restart would jump by thousands
+        EXPECT_GT(steepest, c.maxStep * 0.9) << c.wave;
+    }
+}
+
+TEST(ToneSynth, BothVoicesOfALongMelodyStayInStep) {
+    ToneSpec melody = tone("square", 0, 0), bass = tone("sine", 0, 0);
+    melody.volume = bass.volume = 0.3;
+    for (int i = 0; i < 40; ++i) melody.notes.push_back({i % 5 ? 300.0 + 17 * i : 0, 37.3 + i});
+    for (int i = 0; i < 9; ++i) bass.notes.push_back({90.0 + 11 * i, 301.7});
+    ToneSpec both = melody;
+    both.bass = bass.notes;
+    both.bassWave = "sine";
+    Sound m = ToneSynth::build(melody), b = ToneSynth::build(bass), mb = ToneSynth::build(both);
+    ASSERT_EQ(frames(mb), std::max(frames(m), frames(b)));
+    for (size_t i = 0; i < frames(mb); ++i) {
+        int sum = (i < frames(m) ? m.samples[i * 2] : 0) + (i < frames(b) ? b.samples[i * 2] : 0);
+        ASSERT_NEAR(mb.samples[i * 2], sum, 1) << "frame " << i;
+    }
+}
+
 TEST(ToneSynth, BadDescriptionsAreRejected) {
     struct Case {
         const char* what;
