@@ -1,8 +1,14 @@
 #include "events/Map2Pop.h"
 
+#include "assets/AssetLibrary.h"
+#include "runtime/Runtime.h"
+
+#include <string>
+
 #include "common/Ad.h"
 #include "engine/GameScene.h"
 #include "events/HappyEndPop.h"
+#include "events/MapPro.h"
 #include "shell/Main.h"
 #include "shell/SeMaster.h"
 
@@ -52,6 +58,12 @@ void Map2Pop::_set1(int chapterNo, const std::vector<int>& secIn, int sectionNo)
 void Map2Pop::_set2(int secNo, int mode) {
     nextSctNo = secNo;
     modeFlg = mode;
+    if (_map && mask_mc)
+        if (auto part = MapPro::markerPart(main->chapterNo, nextSctNo))
+            if (auto* p = _map->child("part" + std::to_string(*part))) {
+                targetX = int(mask_mc->x() - p->x());
+                targetY = int(mask_mc->y() - p->y());
+            }
     if (tuto_mc) tuto_mc->setVisible(false);
 }
 
@@ -75,19 +87,50 @@ void Map2Pop::_close() {
     stopAd();
 }
 
-// Map clips, their parts and the marker arrive with the route-map field; a map number outside
-// the eight maps changes nothing.
 void Map2Pop::_reload(int m) {
     if (m < 0 || m >= MAP_NUM) return;
     mapNo = m;
+    if (_map) removeChild(_map);
+    auto map = main->runtime().assets().createClip("Map" + std::to_string(m));
+    _map = map.get();
+    _map->setPosition(0, 0);
+    addChild(map);
+    if (mask_mc) _map->setMask(shared(mask_mc));
     if (map_logo) moveToTop(map_logo);
     if (close_btn) moveToTop(close_btn);
+    for (const auto& c : _map->children())
+        if (dynamic_cast<Clip*>(c.get())) c->setVisible(false);
+    _reload2();
+    marker = _map->child("marker");
+    if (!marker) return;
+    marker->setVisible(false);
+    if (m == main->chapterNo)
+        if (auto part = MapPro::markerPart(m, prevSctNo))
+            if (auto* p = _map->child("part" + std::to_string(*part))) {
+                marker->setPosition(p->x(), p->y());
+                marker->setVisible(true);
+            }
+    if (mask_mc) _map->setPosition(int(mask_mc->x() - marker->x()), int(mask_mc->y() - marker->y()));
 }
 
-void Map2Pop::_reload2() {}
+void Map2Pop::_reload2() {
+    if (!_map || !secInFlgArray) return;
+    for (const auto& [sct, parts] : *MapPro::getSecPartArray(mapNo)) {
+        if (sct >= int(secInFlgArray->size()) || (*secInFlgArray)[size_t(sct)] < 1) continue;
+        for (int k : parts)
+            if (auto* part = _map->child("part" + std::to_string(k))) part->setVisible(true);
+    }
+}
 
 void Map2Pop::_reload3() {
-    if (marker) marker->setVisible(false);
+    if (!marker || !_map) return;
+    marker->setVisible(false);
+    if (mapNo != main->chapterNo) return;
+    if (auto part = MapPro::markerPart(mapNo, nextSctNo))
+        if (auto* p = _map->child("part" + std::to_string(*part))) {
+            marker->setPosition(p->x(), p->y());
+            marker->setVisible(true);
+        }
 }
 
 void Map2Pop::play_loop() {

@@ -3,9 +3,6 @@
 // the new parts light, the map pans to the new section, the marker fades in, then the close
 // button (mode 0 with the feed ad, mode 1 with the tutorial text). Mode 2 carries the bad-end
 // retry on to a fresh game scene instead of showing the button.
-//
-// The map clips themselves come with the route-map field; until then the animation runs its
-// steps on an empty window (no parts, no marker, nothing to pan).
 #include <vector>
 
 #include "display/TouchEvent.h"

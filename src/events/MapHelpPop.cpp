@@ -1,13 +1,13 @@
 #include "events/MapHelpPop.h"
 
-#include "engine/GameScene.h"
 #include "shell/Main.h"
+#include "shell/PopUpHost.h"
 #include "shell/SeMaster.h"
 
 namespace tavro {
 
-MapHelpPop::MapHelpPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
+MapHelpPop::MapHelpPop(ClipInit init, Main& main, PopUpHost& host)
+    : PopUp(std::move(init), &main, &host.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), host(host) {
     close_btn = child("close_btn");
     addFrameScript(1, [this] { stop(); });
 }
@@ -26,8 +26,8 @@ void MapHelpPop::_remove() {
 
 void MapHelpPop::_closeBtn(TouchEvent& e) {
     if (!main->isTap(e) || stat != STAT_OPENED) return;
-    gameScene.seMaster.playSound("SE_CLICK");
-    gameScene.closeMapHelpPop();
+    main->seMaster->playSound("SE_CLICK");
+    host.closeMapHelpPop();
 }
 
 }  // namespace tavro

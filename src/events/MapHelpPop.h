@@ -5,7 +5,7 @@
 
 namespace tavro {
 
-class GameScene;
+class PopUpHost;
 class Main;
 
 class MapHelpPop : public PopUp {
@@ -13,12 +13,12 @@ public:
     static constexpr double OPEN_SEC = 0.5;
     static constexpr double CLOSE_SEC = 0.5;
 
-    MapHelpPop(ClipInit init, Main& main, GameScene& scene);
+    MapHelpPop(ClipInit init, Main& main, PopUpHost& host);
 
     void _init() override;
     void _remove() override;
 
-    GameScene& gameScene;
+    PopUpHost& host;
     DisplayObject* close_btn = nullptr;
 
 private:

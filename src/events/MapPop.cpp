@@ -1,11 +1,16 @@
 #include "events/MapPop.h"
 
+#include "assets/AssetLibrary.h"
+#include "runtime/Runtime.h"
+
 #include <array>
 #include <cstdio>
 
-#include "engine/GameScene.h"
 #include "engine/SectionPro.h"
+#include "events/LoadKakuninPop.h"
+#include "events/MapField.h"
 #include "shell/Main.h"
+#include "shell/PopUpHost.h"
 #include "shell/SeMaster.h"
 #include "text/TextField.h"
 
@@ -22,8 +27,8 @@ bool visited(const std::vector<int>& flags, int sct) {
 }
 }  // namespace
 
-MapPop::MapPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
+MapPop::MapPop(ClipInit init, Main& main, PopUpHost& h)
+    : PopUp(std::move(init), &main, &h.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), host(h) {
     clear_text = child<TextField>("clear_text");
     if (clear_text) clear_text->setMouseEnabled(false);
     close_btn = child("close_btn");
@@ -33,6 +38,23 @@ MapPop::MapPop(ClipInit init, Main& main, GameScene& scene)
     logo = child("logo");
     next_btn = child("next_btn");
     prev_btn = child("prev_btn");
+    // The field's class is built here, in the place and at the scale the clip gives its slot.
+    auto& assets = main.runtime().assets();
+    mapField = assets.make<MapField>("MapField");
+    if (DisplayObject* slot = child("map_field")) {
+        mapField->setPosition(slot->x(), slot->y());
+        mapField->setScaleX(slot->scaleX());
+        mapField->setScaleY(slot->scaleY());
+        const long at = childIndex(slot);
+        removeChild(slot);
+        addChildAt(mapField, size_t(at));
+    } else {
+        addChild(mapField);
+    }
+    mapField->setName("map_field");
+    loadKakuninPop = assets.make<LoadKakuninPop>("LoadKakuninPop", main, h);
+    loadKakuninPop->setName("loadKakunin_pop");
+    addChild(loadKakuninPop);
     addFrameScript(1, [this] { stop(); });
 }
 
@@ -42,21 +64,26 @@ void MapPop::_init() {
     listen(next_btn, TouchType::Release, &MapPop::_next_btn);
     listen(prev_btn, TouchType::Release, &MapPop::_prev_btn);
     listen(help_btn, TouchType::Press, &MapPop::_help_btn);
+    mapField->_init(*main, *this);
+    loadKakuninPop->_init();
     for (DisplayObject* o : {help_btn, close_btn, logo})
         if (o) o->setY(o->y() - AdContext::stdY / 2.0);
 }
 
 void MapPop::_remove() {
+    mapField->_remove();
     PopUp::_remove();
     for (auto& [btn, id] : listeners_) btn->removeTouchListener(id);
     listeners_.clear();
+    loadKakuninPop->_remove();
 }
 
-void MapPop::_set(int chapterNo, const std::vector<int>& secIn, const std::vector<int>& sequence, int) {
+void MapPop::_set(int chapterNo, const std::vector<int>& secIn, const std::vector<int>& sequence, int sequenceNo) {
     mapNo = chapterNo;
     secInFlgArray = secIn;
     sequenceArray = sequence;
     mapNumMax = mapNumFor(secInFlgArray, mapNumMax);
+    mapField->_set(secInFlgArray, sequenceArray, sequenceNo);
     if (clear_text) clear_text->setText(completeText(secInFlgArray));
 }
 
@@ -70,6 +97,24 @@ void MapPop::_reload(int m) {
     if (prev_btn) prev_btn->setVisible(mapNo > 0);
     if (next_btn) next_btn->setVisible(mapNo < mapNumMax - 1);
     if (day_mc) day_mc->gotoAndStop(mapNo + 1);
+    mapField->_reload(mapNo);
+}
+
+void MapPop::play_loop() {
+    PopUp::play_loop();
+    mapField->play_loop();
+    loadKakuninPop->play_loop();
+}
+
+void MapPop::openLoadKakuninPop(int sctNo) {
+    main->seMaster->playSound("SE_POP_OPEN");
+    loadKakuninPop->_set(this, sctNo);
+    loadKakuninPop->_open();
+}
+
+void MapPop::closeLoadKakuninPop() {
+    main->seMaster->playSound("SE_POP_CLOSE");
+    loadKakuninPop->_close();
 }
 
 int MapPop::getSeqNo(int secNo) const {
@@ -83,7 +128,7 @@ void MapPop::idouSection(int secNo) {
     if (seq == -1) return;
     main->sequenceNo = seq;
     main->moveScene(Main::SCENE_GAME);
-    gameScene.seMaster.playSound("SE_SELECT");
+    main->seMaster->playSound("SE_SELECT");
 }
 
 int MapPop::mapNumFor(const std::vector<int>& flags, int current) {
@@ -119,25 +164,25 @@ void MapPop::listen(DisplayObject* btn, TouchType type, void (MapPop::*handler)(
 
 void MapPop::_close_btn(TouchEvent& e) {
     if (!main->isTap(e)) return;
-    gameScene.seMaster.playSound("SE_CLICK");
-    gameScene.closeMapPop();
+    main->seMaster->playSound("SE_CLICK");
+    host.closeMapPop();
 }
 
 void MapPop::_next_btn(TouchEvent& e) {
     if (!main->isTap(e) || mapNo >= mapNumMax - 1) return;
-    gameScene.seMaster.playSound("SE_CLICK");
+    main->seMaster->playSound("SE_CLICK");
     _reload(mapNo + 1);
 }
 
 void MapPop::_prev_btn(TouchEvent& e) {
     if (!main->isTap(e) || mapNo <= 0) return;
-    gameScene.seMaster.playSound("SE_CLICK");
+    main->seMaster->playSound("SE_CLICK");
     _reload(mapNo - 1);
 }
 
 void MapPop::_help_btn(TouchEvent&) {
-    gameScene.openMapHelpPop();
-    gameScene.seMaster.playSound("SE_CLICK");
+    host.openMapHelpPop();
+    main->seMaster->playSound("SE_CLICK");
 }
 
 }  // namespace tavro

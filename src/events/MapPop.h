@@ -1,7 +1,9 @@
 #pragma once
 // The route map of the visited sections: pages through the maps of the chapters reached and shows
-// how much of the story has been visited. The map field with its jump points and the jump
-// confirmation come with the route-map field; until then a page shows its heading only.
+// how much of the story has been visited; its field holds the jump points back into the story,
+// through the jump confirmation unless the player has turned it off. Built by the title and the
+// game scene alike, through the host operations both provide.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,9 @@
 
 namespace tavro {
 
-class GameScene;
+class LoadKakuninPop;
+class MapField;
+class PopUpHost;
 class Main;
 class TextField;
 
@@ -20,13 +24,16 @@ public:
     static constexpr double CLOSE_SEC = 0.5;
     static constexpr int MAP_NUM = 8;
 
-    MapPop(ClipInit init, Main& main, GameScene& scene);
+    MapPop(ClipInit init, Main& main, PopUpHost& host);
 
     void _init() override;
     void _remove() override;
     void _set(int chapterNo, const std::vector<int>& secInFlgArray, const std::vector<int>& sequenceArray, int sequenceNo);
     void _open() override;
     void _reload(int mapNo);
+    void play_loop() override;
+    void openLoadKakuninPop(int sctNo);
+    void closeLoadKakuninPop();
     // Jumps back into the story at the first place of the play sequence holding the section.
     void idouSection(int secNo);
     int getSeqNo(int secNo) const;
@@ -36,7 +43,7 @@ public:
     // The number of maps the player may browse: the place of the latest visited chapter start.
     static int mapNumFor(const std::vector<int>& secInFlgArray, int current);
 
-    GameScene& gameScene;
+    PopUpHost& host;
     TextField* clear_text = nullptr;
     DisplayObject* close_btn = nullptr;
     Clip* day_mc = nullptr;
@@ -49,6 +56,8 @@ public:
     std::vector<int> secInFlgArray;
     int mapNumMax = 0;
     std::vector<int> sequenceArray;
+    std::shared_ptr<MapField> mapField;
+    std::shared_ptr<LoadKakuninPop> loadKakuninPop;
 
 private:
     void listen(DisplayObject* btn, TouchType type, void (MapPop::*handler)(TouchEvent&));

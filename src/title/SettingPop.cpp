@@ -2,15 +2,15 @@
 
 #include "ads/Appjisha.h"
 #include "common/Ad.h"
-#include "engine/GameScene.h"
 #include "shell/BgmMaster.h"
 #include "shell/Main.h"
+#include "shell/PopUpHost.h"
 #include "shell/SeMaster.h"
 
 namespace tavro {
 
-SettingPop::SettingPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene),
+SettingPop::SettingPop(ClipInit init, Main& main, PopUpHost& h)
+    : PopUp(std::move(init), &main, &h.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), host(h),
       bgmMaster(main.bgmMaster.get()), seMaster(main.seMaster.get()) {
     bgm_btn = child<Clip>("bgm_btn");
     se_btn = child<Clip>("se_btn");
@@ -83,9 +83,10 @@ void SettingPop::listen(DisplayObject* btn, void (SettingPop::*handler)()) {
     listeners_.emplace_back(btn, id);
 }
 
+// The scene's effect master is the context's, the same one the other buttons use.
 void SettingPop::_close_btn() {
-    gameScene.seMaster.playSound("SE_CLICK");
-    gameScene.closeSettingPop();
+    main->seMaster->playSound("SE_CLICK");
+    host.closeSettingPop();
 }
 
 void SettingPop::_bgm_btn() {

@@ -1,6 +1,7 @@
 #pragma once
 // The settings: music and effects on or off, text speed, the route-map jump confirmation, the
-// promotion wall, and the icon ad. Every change is applied and stored at once.
+// promotion wall, and the icon ad. Every change is applied and stored at once. The title and the
+// game scene each build one.
 #include <vector>
 
 #include "display/TouchEvent.h"
@@ -8,8 +9,8 @@
 
 namespace tavro {
 
-class GameScene;
 class Main;
+class PopUpHost;
 class BgmMaster;
 class SeMaster;
 
@@ -18,7 +19,7 @@ public:
     static constexpr double OPEN_SEC = 0.5;
     static constexpr double CLOSE_SEC = 0.5;
 
-    SettingPop(ClipInit init, Main& main, GameScene& scene);
+    SettingPop(ClipInit init, Main& main, PopUpHost& host);
 
     void _set(BgmMaster& bgmMaster, SeMaster& seMaster);
     void _init() override;
@@ -31,7 +32,7 @@ public:
     void startAd();
     void stopAd();
 
-    GameScene& gameScene;
+    PopUpHost& host;
     BgmMaster* bgmMaster = nullptr;
     SeMaster* seMaster = nullptr;
     Clip* bgm_btn = nullptr;

@@ -107,6 +107,8 @@ TEST_F(MainAds, ShortAbsenceOpensTheResumeInterstitial) {
     Main& m = g->m();
     ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().is_conmplete(); }));
     g->settle();
+    // The title lets the interstitial in once its menu is live.
+    for (int i = 0; i < 400 && m.titleScene->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE; ++i) g->frames(1);
     g->lifecycle(Type::Deactivate);
     g->frames(1);
     g->rt->sleep(10);

@@ -24,10 +24,11 @@ TEST(MainExe, FirstLaunchTapIntoTheGameAndDumpTheState) {
     TempDir dir;
     const auto script = dir.path() / "play.txt";
     std::ofstream(script) << "# the title is up once the start-up curtain has opened\n"
-                             "40 tap main/titleScene/start_btn\n";
+                             "40 tap main/titleScene/demo_mc\n"  // skips the opening movie
+                             "100 tap main/titleScene/reset_btn\n";  // a first launch starts a new game
     const auto state = dir.path() / "state.json";
     ASSERT_EQ(run("--data-dir '" + (dir.path() / "data").string() + "' --input '" + script.string() +
-                  "' --frames 160 --dump-state '" + state.string() + "'"),
+                  "' --frames 220 --dump-state '" + state.string() + "'"),
               0);
     const nlohmann::json s = nlohmann::json::parse(std::ifstream(state));
     for (const char* key : {"scene", "chapterNo", "sectionNo", "pageNo", "sequenceNo", "sequence", "gaugePoint",
@@ -38,8 +39,8 @@ TEST(MainExe, FirstLaunchTapIntoTheGameAndDumpTheState) {
     // A new game opens the prologue behind its start card.
     EXPECT_EQ(s["scene"], "game");
     EXPECT_EQ(s["openPopups"], nlohmann::json::array({"StartPop"}));
-    EXPECT_EQ(s["frame"], 160);
-    EXPECT_EQ(s["sounds"], nlohmann::json::array({"SE_CLICK"}));
+    EXPECT_EQ(s["frame"], 220);
+    EXPECT_EQ(s["sounds"], nlohmann::json::array({"SE_SELECT"}));
     EXPECT_EQ(s["gaugePoint"], nlohmann::json::array({50, 1}));
     EXPECT_EQ(s["textSpeed"], 2);
     EXPECT_EQ(s["sectionNo"], 0);

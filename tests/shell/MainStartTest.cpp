@@ -93,7 +93,9 @@ TEST_F(MainStart, TitleMenuStartsAGameAndTheGameBuildsInFourPolls) {
     Game g(dir.path() / "data");
     g.settle();
     Main& m = g.m();
-    DisplayObject* start = m.titleScene->child("start_btn");
+    // A first launch: once the opening movie has built the menu, the reset button starts a new game.
+    for (int i = 0; i < 400 && m.titleScene->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE; ++i) g.frames(1);
+    DisplayObject* start = m.titleScene->child("reset_btn");
     ASSERT_TRUE(start);
     const Rect b = start->stageBounds();
     g.press(b.x + 10, b.y + 10);
@@ -113,7 +115,7 @@ TEST_F(MainStart, TitleMenuStartsAGameAndTheGameBuildsInFourPolls) {
     g.settle();
     EXPECT_EQ(m.sceneName(), "game");
     EXPECT_EQ(g.countOnStage("title"), 0);
-    EXPECT_EQ(m.soundsStarted(), std::vector<std::string>{"SE_CLICK"});
+    EXPECT_EQ(m.soundsStarted(), std::vector<std::string>{"SE_SELECT"}) << "a new game starts with the selecting sound";
 }
 
 TEST_F(MainStart, OverlappingRequestsEndOnTheLastOneBuiltAndStartedOnce) {

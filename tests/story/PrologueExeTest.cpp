@@ -25,16 +25,17 @@ TEST(PrologueExe, ATapScriptReadsThroughThePrologueIntoDayOne) {
     const auto script = dir.path() / "prologue.txt";
     {
         std::ofstream out(script);
-        out << "40 tap main/titleScene/start_btn\n";
-        for (int f = 100; f < 600; f += 6) out << f << " tap 320 880\n";  // the start card, then the pages
-        out << "620 tap main/gameScene/select_pop/sentakushi0\n";         // \"什么都不回\"
-        for (int f = 700; f < 1000; f += 6) out << f << " tap 320 840\n";  // the gauge result and its tutorial
-        out << "1010 tap main/gameScene/tp_pop/tap0\n";                   // she is hiding something
-        for (int f = 1100; f < 1600; f += 6) out << f << " tap 320 840\n";  // continue screen, day 1
+        out << "40 tap main/titleScene/demo_mc\n";    // skips the opening movie
+        out << "100 tap main/titleScene/reset_btn\n";  // a first launch starts a new game
+        for (int f = 160; f < 660; f += 6) out << f << " tap 320 880\n";  // the start card, then the pages
+        out << "680 tap main/gameScene/select_pop/sentakushi0\n";         // \"什么都不回\"
+        for (int f = 760; f < 1060; f += 6) out << f << " tap 320 840\n";  // the gauge result and its tutorial
+        out << "1070 tap main/gameScene/tp_pop/tap0\n";                   // she is hiding something
+        for (int f = 1160; f < 1660; f += 6) out << f << " tap 320 840\n";  // continue screen, day 1
     }
     const auto state = dir.path() / "state.json";
     ASSERT_EQ(run("--data-dir '" + (dir.path() / "data").string() + "' --input '" + script.string() +
-                  "' --frames 1600 --dump-state '" + state.string() + "'"),
+                  "' --frames 1660 --dump-state '" + state.string() + "'"),
               0);
     const nlohmann::json s = nlohmann::json::parse(std::ifstream(state));
     EXPECT_EQ(s["scene"], "game");

@@ -193,9 +193,11 @@ TEST_F(EndScreens, RetryThroughTheAnimatedMapResumesAtTheFirstPlaceOfTheRetrySec
     EXPECT_EQ(scene->childIndex(&map2), long(scene->numChildren()) - 1);
     EXPECT_EQ(m().ad_450_375->StartFlg(), 0);
     EXPECT_EQ(m().loadingMC, nullptr);
-    // 14 of opening (the first in the tap's release), 28 of fade-out, the pan, 14 of fade-in, the
-    // marker at full, then the switch.
-    frames(13 + 44);
+    // 14 of opening (the first in the tap's release), 28 of fade-out, the pan (as long as the way
+    // on the map), 14 of fade-in, the marker at full, then the switch.
+    frames(13 + 29);
+    while (map2.moveStat == Map2Pop::MOVE_PAN) frames(1);
+    frames(15);
     EXPECT_EQ(m().loadingMC, nullptr);
     frames(1);
     EXPECT_EQ(m().nextSceneNo, Main::SCENE_GAME);
@@ -218,8 +220,11 @@ TEST_F(EndScreens, AnimatedMapPlaysOncePerArmingAndShowsItsButtonAfterTheMarkerR
     EXPECT_EQ(map2.stat, PopUp::STAT_OPENED);
     EXPECT_EQ(m().ad_feed2->StartFlg(), 1);
     EXPECT_EQ(map2.moveStat, Map2Pop::MOVE_FADE_OUT);
-    // 28 frames of fade-out, the pan, 14 of fade-in, the marker at full, then the button.
-    frames(44);
+    // 28 frames of fade-out, the pan (as long as the way on the map), 14 of fade-in, the marker
+    // at full, then the button.
+    frames(29);
+    while (map2.moveStat == Map2Pop::MOVE_PAN) frames(1);
+    frames(15);
     EXPECT_FALSE(map2.close_btn->visible());
     frames(1);
     EXPECT_TRUE(map2.close_btn->visible());
@@ -238,7 +243,8 @@ TEST_F(EndScreens, AnimatedMapTeachesItselfInTutorialModeWithoutTheFeedAd) {
     map2._set1(2, m().secInFlgArray, 103);
     map2._set2(104, Map2Pop::MODE_TUTORIAL);
     map2._open();
-    frames(14 + 30);
+    frames(14 + 29);
+    while (map2.moveStat == Map2Pop::MOVE_PAN) frames(1);
     EXPECT_EQ(m().ad_feed2->StartFlg(), 0);
     EXPECT_TRUE(map2.tuto_mc->visible());
     frames(20);

@@ -3,8 +3,10 @@
 #include "events/EndingPop.h"
 #include "events/MapHelpPop.h"
 #include "events/flow/PopupStage.h"
+#include "audio/AudioMixer.h"
 #include "shell/BgmMaster.h"
 #include "shell/SeMaster.h"
+#include "shell/SeSound.h"
 #include "text/TextField.h"
 #include "title/LogPop.h"
 #include "title/MenuPop.h"
@@ -166,6 +168,58 @@ TEST_F(Menus, SettingsSwitchAndStoreMusicEffectsSpeedAndJumpConfirmation) {
     tap(pop.close_btn);
     EXPECT_EQ(soundsSince(mark), (std::vector<std::string>{"SE_CLICK", "SE_POP_CLOSE"}));
     EXPECT_EQ(m().ad_icon_w1->StartFlg(), 0);
+}
+
+// The switches reach what plays at once, and every setting outlasts a restart of the game.
+TEST_F(Menus, SettingsAreHeardAtOnceAndOutlastARestart) {
+    AudioMixer* mixer = &m().runtime().audio();
+    m().bgmMaster->setMainSound(5);
+    frames(2);
+    const ChannelId music = m().bgmMaster->mainChannel;
+    ASSERT_NE(music, 0);
+    ASSERT_GT(mixer->volume(music), 0);
+    auto clickVolume = [&] { return m().seMaster->clickSoundTransform.volume; };
+
+    scene->openSettingPop();
+    frames(14);
+    SettingPop& pop = *scene->setting_pop;
+    tap(pop.bgm_btn);
+    EXPECT_TRUE(mixer->playing(music));
+    EXPECT_DOUBLE_EQ(mixer->volume(music), 0);
+    tap(pop.se_btn);
+    EXPECT_EQ(m().seMaster->soundNgSE, 1);
+    EXPECT_DOUBLE_EQ(clickVolume(), 0);  // the clicks of the buttons after it are silent
+    EXPECT_DOUBLE_EQ(m().seMaster->soundTransform100.volume, 0);
+    tap(pop.late_btn);
+    tap(pop.loadOption_btn);
+    tap(pop.close_btn);
+    frames(14);
+
+    start(GameScene::PLAYMODE_DEFAULT);  // the same data folder, as a fresh launch
+    mixer = &m().runtime().audio();
+    EXPECT_EQ(m().bgmMaster->soundNgBGM, 1);
+    EXPECT_EQ(m().seMaster->soundNgSE, 1);
+    EXPECT_EQ(m().textSpeed, 1);
+    EXPECT_EQ(m().loadOptionNGFlg, 1);
+    scene->openSettingPop();
+    frames(14);
+    SettingPop& again = *scene->setting_pop;
+    EXPECT_EQ(again.bgm_btn->currentFrame(), 2);
+    EXPECT_EQ(again.se_btn->currentFrame(), 2);
+    EXPECT_EQ(again.textSpeed_btn->currentFrame(), 2);
+    EXPECT_EQ(again.loadOption_btn->currentFrame(), 2);
+
+    // Both back on: music returns to the track that plays, effects to the clicks.
+    m().bgmMaster->setMainSound(5);
+    frames(2);
+    tap(again.bgm_btn);
+    tap(again.se_btn);
+    EXPECT_GT(mixer->volume(m().bgmMaster->mainChannel), 0);
+    EXPECT_GT(clickVolume(), 0);
+    tap(again.fast_btn);
+    EXPECT_EQ(game->record().get("soundNgBGM"), 0);
+    EXPECT_EQ(game->record().get("soundNgSE"), 0);
+    EXPECT_EQ(game->record().get("textSpeed"), 2);
 }
 
 // The backlog and the help card take their close button only once opened.
