@@ -4,12 +4,14 @@
 
 #include "engine/CharaGauge.h"
 #include "engine/GameScene.h"
+#include "events/ItemPro.h"
 #include "events/LoadKakuninPop.h"
 #include "events/Map2Pop.h"
 #include "events/MapField.h"
 #include "events/MapPop.h"
 #include "display/Stage.h"
 #include "platform/services/TempDir.h"
+#include "shell/ItemManager.h"
 #include "shell/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
@@ -101,6 +103,8 @@ TEST_F(RouteMapPlay, JumpFromTheGameRestoresTheSectionAndKeepsTheVisits) {
     const std::string preview = MapField::previewText(m, 3);
     EXPECT_FALSE(preview.empty());
     GameScene* before = m.gameScene.get();
+    ItemManager::getInstance().addItem(ItemPro::ITEM_SS);  // items belong to the whole game
+    EXPECT_EQ(m.gaugePoint[0], 52) << "the prologue's -3 and day 1's first +5";
     m.loadOptionNGFlg = 0;
     before->openMapPop();
     MapPop& pop = *before->map_pop;
@@ -123,6 +127,8 @@ TEST_F(RouteMapPlay, JumpFromTheGameRestoresTheSectionAndKeepsTheVisits) {
     EXPECT_EQ(m.sequenceNo, seq3);
     EXPECT_EQ(m.loadOptionNGFlg, 1);
     EXPECT_EQ(m.secInFlgArray[5], 1);  // visits stay
+    EXPECT_TRUE(ItemManager::getInstance().isExistItem(ItemPro::ITEM_SS)) << "items stay";
+    EXPECT_EQ(m.gaugePoint[0], 47) << "section 3's snapshot, taken before day 1's first answer";
 }
 
 TEST_F(RouteMapPlay, JumpFromTheTitleSkipsTheConfirmationOnceTurnedOff) {
