@@ -1,237 +1,27 @@
 #include "story/StoryClasses.h"
 
-#include "story/day1/Section0.h"
-#include "story/day1/Section1.h"
-#include "story/day1/Section2.h"
-#include "story/day1/Section3.h"
-#include "story/day1/Section4.h"
-#include "story/day1/Section5.h"
-#include "story/day1/Section6.h"
-#include "story/day1/Section7.h"
-#include "story/day1/Section8.h"
-#include "story/day1/Section9.h"
-#include "story/day1/Section10.h"
-#include "story/day1/Section11.h"
-#include "story/day1/Section12.h"
-#include "story/day1/Section13.h"
-#include "story/day1/Section14.h"
-#include "story/day1/Section15.h"
-#include "story/day1/Section16.h"
-#include "story/day1/Section17.h"
-#include "story/day1/Section18.h"
-#include "story/day1/Section19.h"
-#include "story/day1/Section20.h"
-#include "story/day1/Section21.h"
-#include "story/day1/Section22.h"
-#include "story/day1/Section23.h"
-#include "story/day1/Section24.h"
-#include "story/day1/Section25.h"
-#include "story/day1/Section26.h"
-#include "story/day1/Section27.h"
-#include "story/day1/Section28.h"
-#include "story/day1/Section29.h"
-#include "story/day1/Section30.h"
-#include "story/day1/Section31.h"
-#include "story/day1/Section32.h"
-#include "story/day1/Section33.h"
-#include "story/day1/Section34.h"
-#include "story/day1/Section35.h"
-#include "story/day1/Section36.h"
-#include "story/day1/Section37.h"
-#include "story/day1/Section38.h"
-#include "story/day1/Section39.h"
-#include "story/day2/Section100.h"
-#include "story/day2/Section101.h"
-#include "story/day2/Section102.h"
-#include "story/day2/Section103.h"
-#include "story/day2/Section104.h"
-#include "story/day2/Section105.h"
-#include "story/day2/Section106.h"
-#include "story/day2/Section107.h"
-#include "story/day2/Section108.h"
-#include "story/day2/Section109.h"
-#include "story/day2/Section110.h"
-#include "story/day2/Section111.h"
-#include "story/day2/Section112.h"
-#include "story/day2/Section113.h"
-#include "story/day2/Section114.h"
-#include "story/day2/Section115.h"
-#include "story/day2/Section116.h"
-#include "story/day2/Section117.h"
-#include "story/day2/Section118.h"
-#include "story/day2/Section119.h"
-#include "story/day2/Section120.h"
-#include "story/day2/Section121.h"
-#include "story/day2/Section122.h"
-#include "story/day2/Section123.h"
-#include "story/day2/Section124.h"
-#include "story/day2/Section125.h"
-#include "story/day2/Section126.h"
-#include "story/day2/Section127.h"
-#include "story/day2/Section128.h"
-#include "story/day2/Section129.h"
-#include "story/day2/Section130.h"
-#include "story/day2/Section131.h"
-#include "story/day2/Section132.h"
-#include "story/day2/Section133.h"
-#include "story/day2/Section134.h"
-#include "story/day3/Section200.h"
-#include "story/day3/Section201.h"
-#include "story/day3/Section202.h"
-#include "story/day3/Section203.h"
-#include "story/day3/Section204.h"
-#include "story/day3/Section205.h"
-#include "story/day3/Section206.h"
-#include "story/day3/Section207.h"
-#include "story/day3/Section208.h"
-#include "story/day3/Section209.h"
-#include "story/day3/Section210.h"
-#include "story/day3/Section211.h"
-#include "story/day3/Section212.h"
-#include "story/day3/Section213.h"
-#include "story/day3/Section214.h"
-#include "story/day3/Section215.h"
-#include "story/day3/Section216.h"
-#include "story/day3/Section217.h"
-#include "story/day3/Section218.h"
-#include "story/day3/Section219.h"
-#include "story/day3/Section220.h"
-#include "story/day3/Section221.h"
-#include "story/day3/Section222.h"
-#include "story/day3/Section223.h"
-#include "story/day3/Section224.h"
-#include "story/day3/Section225.h"
-#include "story/day3/Section226.h"
-#include "story/day3/Section227.h"
-#include "story/day3/Section228.h"
-#include "story/day3/Section229.h"
-#include "story/day3/Section230.h"
-#include "story/day3/Section231.h"
-#include "story/day3/Section232.h"
+#include "story/day1/Day1Classes.h"
+#include "story/day2/Day2Classes.h"
+#include "story/day3/Day3Classes.h"
+#include "story/day4/Day4Classes.h"
+#include "story/day5/Day5Classes.h"
+#include "story/day6/Day6Classes.h"
+#include "story/finale/FinaleClasses.h"
+#include "story/endings/CheatingRouteClasses.h"
+#include "story/endings/FaithfulRouteClasses.h"
 
 namespace tavro {
 
-namespace {
-
-template <class T>
-void add(SectionClasses& classes, int sectionNo) {
-    classes.add<T>(Section::className(sectionNo));
-}
-
-}  // namespace
-
 void StoryClasses::registerAll(SectionClasses& classes) {
-    // Prologue and day 1.
-    add<Section0>(classes, 0);
-    add<Section1>(classes, 1);
-    add<Section2>(classes, 2);
-    add<Section3>(classes, 3);
-    add<Section4>(classes, 4);
-    add<Section5>(classes, 5);
-    add<Section6>(classes, 6);
-    add<Section7>(classes, 7);
-    add<Section8>(classes, 8);
-    add<Section9>(classes, 9);
-    add<Section10>(classes, 10);
-    add<Section11>(classes, 11);
-    add<Section12>(classes, 12);
-    add<Section13>(classes, 13);
-    add<Section14>(classes, 14);
-    add<Section15>(classes, 15);
-    add<Section16>(classes, 16);
-    add<Section17>(classes, 17);
-    add<Section18>(classes, 18);
-    add<Section19>(classes, 19);
-    add<Section20>(classes, 20);
-    add<Section21>(classes, 21);
-    add<Section22>(classes, 22);
-    add<Section23>(classes, 23);
-    add<Section24>(classes, 24);
-    add<Section25>(classes, 25);
-    add<Section26>(classes, 26);
-    add<Section27>(classes, 27);
-    add<Section28>(classes, 28);
-    add<Section29>(classes, 29);
-    add<Section30>(classes, 30);
-    add<Section31>(classes, 31);
-    add<Section32>(classes, 32);
-    add<Section33>(classes, 33);
-    add<Section34>(classes, 34);
-    add<Section35>(classes, 35);
-    add<Section36>(classes, 36);
-    add<Section37>(classes, 37);
-    add<Section38>(classes, 38);
-    add<Section39>(classes, 39);
-    // Day 2.
-    add<Section100>(classes, 100);
-    add<Section101>(classes, 101);
-    add<Section102>(classes, 102);
-    add<Section103>(classes, 103);
-    add<Section104>(classes, 104);
-    add<Section105>(classes, 105);
-    add<Section106>(classes, 106);
-    add<Section107>(classes, 107);
-    add<Section108>(classes, 108);
-    add<Section109>(classes, 109);
-    add<Section110>(classes, 110);
-    add<Section111>(classes, 111);
-    add<Section112>(classes, 112);
-    add<Section113>(classes, 113);
-    add<Section114>(classes, 114);
-    add<Section115>(classes, 115);
-    add<Section116>(classes, 116);
-    add<Section117>(classes, 117);
-    add<Section118>(classes, 118);
-    add<Section119>(classes, 119);
-    add<Section120>(classes, 120);
-    add<Section121>(classes, 121);
-    add<Section122>(classes, 122);
-    add<Section123>(classes, 123);
-    add<Section124>(classes, 124);
-    add<Section125>(classes, 125);
-    add<Section126>(classes, 126);
-    add<Section127>(classes, 127);
-    add<Section128>(classes, 128);
-    add<Section129>(classes, 129);
-    add<Section130>(classes, 130);
-    add<Section131>(classes, 131);
-    add<Section132>(classes, 132);
-    add<Section133>(classes, 133);
-    add<Section134>(classes, 134);
-    // Day 3.
-    add<Section200>(classes, 200);
-    add<Section201>(classes, 201);
-    add<Section202>(classes, 202);
-    add<Section203>(classes, 203);
-    add<Section204>(classes, 204);
-    add<Section205>(classes, 205);
-    add<Section206>(classes, 206);
-    add<Section207>(classes, 207);
-    add<Section208>(classes, 208);
-    add<Section209>(classes, 209);
-    add<Section210>(classes, 210);
-    add<Section211>(classes, 211);
-    add<Section212>(classes, 212);
-    add<Section213>(classes, 213);
-    add<Section214>(classes, 214);
-    add<Section215>(classes, 215);
-    add<Section216>(classes, 216);
-    add<Section217>(classes, 217);
-    add<Section218>(classes, 218);
-    add<Section219>(classes, 219);
-    add<Section220>(classes, 220);
-    add<Section221>(classes, 221);
-    add<Section222>(classes, 222);
-    add<Section223>(classes, 223);
-    add<Section224>(classes, 224);
-    add<Section225>(classes, 225);
-    add<Section226>(classes, 226);
-    add<Section227>(classes, 227);
-    add<Section228>(classes, 228);
-    add<Section229>(classes, 229);
-    add<Section230>(classes, 230);
-    add<Section231>(classes, 231);
-    add<Section232>(classes, 232);
+    Day1Classes::registerAll(classes);
+    Day2Classes::registerAll(classes);
+    Day3Classes::registerAll(classes);
+    Day4Classes::registerAll(classes);
+    Day5Classes::registerAll(classes);
+    Day6Classes::registerAll(classes);
+    FinaleClasses::registerAll(classes);
+    CheatingRouteClasses::registerAll(classes);
+    FaithfulRouteClasses::registerAll(classes);
 }
 
 }  // namespace tavro

@@ -1,0 +1,7 @@
+#include "story/day6/Day6Classes.h"
+
+namespace tavro {
+
+void Day6Classes::registerAll(SectionClasses& /*classes*/) {}
+
+}  // namespace tavro

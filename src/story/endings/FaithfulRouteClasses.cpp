@@ -1,0 +1,7 @@
+#include "story/endings/FaithfulRouteClasses.h"
+
+namespace tavro {
+
+void FaithfulRouteClasses::registerAll(SectionClasses& /*classes*/) {}
+
+}  // namespace tavro

@@ -1,0 +1,7 @@
+#include "story/finale/FinaleClasses.h"
+
+namespace tavro {
+
+void FinaleClasses::registerAll(SectionClasses& /*classes*/) {}
+
+}  // namespace tavro
