@@ -23,6 +23,7 @@ struct CueSheet {
 };
 
 constexpr int Q = Page::SELECT_TYPE_QUESTION, LQ = Page::SELECT_TYPE_LIMITQ, TP = Page::SELECT_TYPE_TP;
+constexpr int IQ = Page::SELECT_TYPE_ITEM;
 constexpr int NONE = Page::SELECT_TYPE_NONE;
 
 // A cue sheet with the pages that pause, fade, break for an ad and commit the gauges, and the

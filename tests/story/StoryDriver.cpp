@@ -69,7 +69,7 @@ bool StoryDriver::play(const std::function<bool()>& done, int maxFrames) {
         m.gameStartFlg = 1;
         if (startChapter_ > 0) {
             m.chapterNo = startChapter_;
-            m.sectionNo = -1;
+            m.sectionNo = startSection_;
         }
         m.moveScene(Main::SCENE_GAME);
         started_ = true;

@@ -34,6 +34,9 @@ public:
     // Before play: the game opens at this chapter's first section instead of the prologue, as it
     // does after that chapter's previous chapter has ended.
     void startAtChapter(int chapterNo) { startChapter_ = chapterNo; }
+    // Before play: the game opens at this section of the chapter, as a continue from the title
+    // does when the saved position is there (the gauges are whatever the context holds).
+    void startAtSection(int chapterNo, int sectionNo) { startChapter_ = chapterNo, startSection_ = sectionNo; }
 
     // Starts a game from the title and plays until done() holds; false when maxFrames ran out.
     bool play(const std::function<bool()>& done, int maxFrames = 40000);
@@ -57,6 +60,7 @@ private:
     Game& game_;
     bool started_ = false;
     int startChapter_ = 0;
+    int startSection_ = -1;
     int releaseIn_ = -1;
     Point releaseAt_{};
     int cooldown_ = 0;
