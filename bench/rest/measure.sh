@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The game's costs at rest against a bare SDL2 window, both from a release build, under a
-# virtual X display, with SDL's default (accelerated) renderer and with the software one:
+# virtual X display, each with the renderer it picks, then both with GL and both with software:
 #   - start to the first drawn frame (median of 5 launches, as each program reports it);
 #   - resident memory 10 s after start;
-#   - CPU used from 10 s to 30 s after start, on a still screen, in per cent of one core;
+#   - CPU used from 15 s to 35 s after start, on a still screen (the game's title has finished
+#     its 13 s opening movie by then), in per cent of one core;
 # and the cost of a game frame at rest on the headless backend. Builds nothing.
 #
 #   bench/rest/measure.sh [BUILD_DIR]      (default: build/release)
@@ -59,6 +60,7 @@ at_rest() {
     local pid=$! rss t0 t1
     sleep 10
     rss=$(rss_mib $pid)
+    sleep 5
     t0=$(cpu_ticks $pid)
     sleep 20
     t1=$(cpu_ticks $pid)
@@ -69,10 +71,14 @@ at_rest() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf (b > 0 ? "%.2f" : "-"), a / b}'; }
 
-# "software, plain surface" also keeps the window surface off GL, as the game's own window does
-# (SDL otherwise shows a software renderer's frames through GL), so both pay the same for it.
-for renderer in default software "software, plain surface"; do
+# "default" is each program as it starts: the game picks its renderer itself (GL only where a
+# graphics processor is there), the bare window takes SDL's default (GL whenever it loads).
+# "GL" and "software" name the renderer for both. "software, plain surface" also keeps the window
+# surface off GL, as the game's own window does (SDL otherwise shows a software renderer's frames
+# through GL), so both pay the same for it.
+for renderer in default GL software "software, plain surface"; do
     unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+    [[ $renderer == GL ]] && export SDL_RENDER_DRIVER=opengl
     [[ $renderer == software* ]] && export SDL_RENDER_DRIVER=software
     [[ $renderer == *plain* ]] && export SDL_FRAMEBUFFER_ACCELERATION=0
     echo "== renderer: $renderer"
@@ -83,11 +89,13 @@ for renderer in default software "software, plain surface"; do
     printf '%-34s %10s %12s %8s\n' "" tavro bare_window ratio
     printf '%-34s %10s %12s %8s\n' "start to first drawn frame (ms)" "$ff_t" "$ff_b" "$(ratio "$ff_t" "$ff_b")"
     printf '%-34s %10s %12s %8s\n' "resident memory at 10 s (MiB)" "$rss_t" "$rss_b" "$(ratio "$rss_t" "$rss_b")"
-    printf '%-34s %10s %12s %8s\n' "CPU at rest, 10 s to 30 s (%)" "$cpu_t" "$cpu_b" "$(ratio "$cpu_t" "$cpu_b")"
+    printf '%-34s %10s %12s %8s\n' "CPU at rest, 15 s to 35 s (%)" "$cpu_t" "$cpu_b" "$(ratio "$cpu_t" "$cpu_b")"
 done
 unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
 
-# A game frame at rest, headless: the difference between two run lengths, so start-up cancels out.
+# A game frame at rest, headless: the difference between two run lengths, so start-up cancels out;
+# both runs are past the title's opening movie (361 frames) and the idle advert (1,681), so the
+# difference is title frames in which nothing changes.
 headless_s() {
     local t0 t1
     t0=$(date +%s%N)
@@ -97,7 +105,7 @@ headless_s() {
 }
 # The quickest of three runs of each length, so a slow start-up does not pass for frame time.
 quickest() { local best=; for _ in 1 2 3; do t=$(headless_s "$1"); [[ -z $best || $t -lt $best ]] && best=$t; done; echo "$best"; }
-short=$(quickest 100)
-long=$(quickest 50100)
+short=$(quickest 5000)
+long=$(quickest 55000)
 echo "== headless"
 awk -v a="$short" -v b="$long" 'BEGIN {printf "a game frame at rest: %.2f us\n", (b - a) / 50000 / 1000}'

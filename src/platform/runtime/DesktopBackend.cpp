@@ -11,6 +11,7 @@
 #include "render/Renderer.h"
 #include "render/SdlCanvas.h"
 #include "render/TextureCache.h"
+#include "runtime/GraphicsDevice.h"
 #include "runtime/MixerFactory.h"
 
 namespace tavro {
@@ -39,22 +40,30 @@ bool losesPicture(Uint8 windowEvent) {
     }
 }
 
+// The renderer the window draws with: the one named by SDL_RENDER_DRIVER if set; else the
+// accelerated one where a graphics processor is there; else (or when that fails) the software one.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_Renderer* r = nullptr;
+    if (named && *named) r = SDL_CreateRenderer(window, -1, 0);
+    else if (GraphicsDevice::present()) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 DesktopBackend::DesktopBackend() {
     // SDL keeps the screen saver off by default; the game decides (keepAwake).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // The software fallback is for when GL fails, so its window surface must not need GL either.
+    // The software renderer is for machines without GL on a graphics processor, so its window
+    // surface must not need GL either.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     SDL_Point size = initialSize();
     window_ = SDL_CreateWindow("Tavro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) {
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (window_) sdlRenderer_ = createRenderer(window_);
     if (!sdlRenderer_) {
         std::string why = SDL_GetError();
         if (window_) SDL_DestroyWindow(window_);
