@@ -13,6 +13,10 @@ protected:
         AdsFixture::SetUp();
         answer("/api_v1/ad_ng_list.php?xram=42", 200, "");
         main->adNG = std::make_unique<AD_NG>(main->domain, *main);
+        // The filter list's answer is real network time while the frames below are not: left
+        // pending, it times out after ten game seconds and its retry draws a cache-buster meant
+        // for the slot.
+        ASSERT_TRUE(net([&] { return main->adNG->done(); }));
     }
     Ad& slot() {
         main->ad_fotter = std::make_unique<Ad>(*main, at(kFooter), 60);
