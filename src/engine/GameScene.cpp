@@ -655,10 +655,11 @@ void GameScene::toNext() {
     resetZoom();
     int nextSectionNo = cur->getNextSectionNo();
     if (playMode == PLAYMODE_REPLAY && nextSectionNo != -1) {
-        // A replay follows its own list and never leaves it.
+        // A replay follows its own list and never leaves it: whatever successor a section names,
+        // the list's next entry is played instead, and past the list's end the replay is over.
         ++playEndCntSct;
         const int listed = EndPro::getSectionNo(playEndNo, playEndCntSct);
-        if (listed == -1 || listed != nextSectionNo) {
+        if (listed == -1) {
             endReplay();
             return;
         }

@@ -88,8 +88,14 @@ std::set<int> checkStaging(const SectionClasses& classes, Main& main, const std:
         if (c.choicePage >= 0) {
             const Page& choice = s->pageVector[size_t(c.choicePage)];
             EXPECT_EQ(choice.selectType, c.choiceType);
-            if (c.choiceType != TP) EXPECT_EQ(choice.questionNo, c.choiceNo);
-            if (c.choiceType == TP) EXPECT_FALSE(choice.tpTextVector[0].empty() || choice.tpTextVector[1].empty());
+            if (c.choiceType == IQ) {
+                EXPECT_EQ(choice.itemQNo, c.choiceNo);
+            } else if (c.choiceType != TP) {
+                EXPECT_EQ(choice.questionNo, c.choiceNo);
+            }
+            if (c.choiceType == TP) {
+                EXPECT_FALSE(choice.tpTextVector[0].empty() || choice.tpTextVector[1].empty());
+            }
         }
         EXPECT_EQ(pagesWhere(*s, [](const Page& p) { return p.sleepTime > 0; }), row.pauses);
         EXPECT_EQ(pagesWhere(*s, [](const Page& p) { return p.fadeFlg == 1; }), row.fades);

@@ -7,6 +7,7 @@
 #include "engine/Section.h"
 #include "events/EndingPop.h"
 #include "events/HappyEndPop.h"
+#include "events/ItemPop.h"
 #include "events/BubblePop.h"
 #include "events/LimitQPop.h"
 #include "events/Sentakushi.h"
@@ -71,7 +72,12 @@ bool StoryDriver::play(const std::function<bool()>& done, int maxFrames) {
             m.chapterNo = startChapter_;
             m.sectionNo = startSection_;
         }
-        m.moveScene(Main::SCENE_GAME);
+        if (replayEnd_ >= 0) {
+            m.playEndNo = replayEnd_;
+            m.moveScene(Main::SCENE_GAME2);
+        } else {
+            m.moveScene(Main::SCENE_GAME);
+        }
         started_ = true;
     }
     for (int i = 0; i < maxFrames; ++i) {
@@ -110,6 +116,8 @@ void StoryDriver::step() {
         --cooldown_;
     } else if (Main& m = game_.m(); !m.loadingMC && m.gameScene && m.nowScene == m.gameScene) {
         if (!actOnPopups(*m.gameScene)) tap(kBoard);
+    } else if (!m.loadingMC && m.gameScene2 && m.nowScene == m.gameScene2) {
+        if (!actOnPopups(*m.gameScene2)) tap(kBoard);  // a replay
     }
     game_.frames(1);
 }
@@ -152,6 +160,10 @@ bool StoryDriver::actOnPopups(GameScene& scene) {
         if (const DisplayObject* side = findShown(*top, nextAnswer() == 1 ? "tap1" : "tap0")) tapObject(*side);
         return true;
     }
+    if (auto* items = dynamic_cast<ItemPop*>(top)) {
+        presentItem(*items);
+        return true;
+    }
     if (dynamic_cast<EndingPop*>(top)) return true;
     const char* button = dynamic_cast<HappyEndPop*>(top) ? "retry_btn" : "close_btn";
     if (const DisplayObject* b = findShown(*top, button)) {
@@ -161,6 +173,22 @@ bool StoryDriver::actOnPopups(GameScene& scene) {
     // Cards and banners that take a press anywhere once they are shown; the rest ignore it.
     if (opened) tap(centre(*top));
     return true;
+}
+
+// An item question: steps through the carousel to the item the next answer names and presents
+// it; an item the player does not hold is answered with the one on show.
+void StoryDriver::presentItem(ItemPop& pop) {
+    if (pop.stat != PopUp::STAT_OPENED || pop.rlMoveFlg != 0 || pop.itemQNo < 0 || !pop.itemArray) return;
+    const std::vector<int>& slots = *pop.itemArray;
+    int wanted = -1;
+    if (!answers.empty())
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (slots[i] != ItemManager::ITEM_NONE && slots[i] == answers.front()) wanted = int(i);
+    const char* button = "select_btn";
+    if (wanted >= 0 && wanted < pop.selectNo) button = "prev_btn";
+    else if (wanted > pop.selectNo) button = "next_btn";
+    if (std::string_view(button) == "select_btn") nextAnswer();
+    if (const DisplayObject* b = findShown(pop, button)) tapObject(*b);
 }
 
 void StoryDriver::tapObject(const DisplayObject& o) {

@@ -2,7 +2,9 @@
 // Plays the real game headless the way a player would: taps the page to read on, and when a
 // popup asks for something, taps what it shows: the bubble of the next answer, the side of a
 // turning point, a close or retry button, or the card itself. Answers are given up front in the
-// order the choices come; a timed question whose answer is TIMEOUT is left to run out.
+// order the choices come; a timed question whose answer is TIMEOUT is left to run out. The
+// answer to an item question is the number of the item to present (an item question that opens
+// no popup, because the item it asks for is not held, takes no answer).
 #include <deque>
 #include <functional>
 #include <string>
@@ -14,6 +16,7 @@ namespace tavro {
 class DisplayObject;
 class Main;
 class GameScene;
+class ItemPop;
 class PopUp;
 }  // namespace tavro
 
@@ -37,6 +40,8 @@ public:
     // Before play: the game opens at this section of the chapter, as a continue from the title
     // does when the saved position is there (the gauges are whatever the context holds).
     void startAtSection(int chapterNo, int sectionNo) { startChapter_ = chapterNo, startSection_ = sectionNo; }
+    // Before play: the game opens the replay of this ending, as the ending gallery does.
+    void startReplay(int endNo) { replayEnd_ = endNo; }
 
     // Starts a game from the title and plays until done() holds; false when maxFrames ran out.
     bool play(const std::function<bool()>& done, int maxFrames = 40000);
@@ -53,6 +58,7 @@ public:
 private:
     void step();
     bool actOnPopups(GameScene& scene);
+    void presentItem(ItemPop& pop);
     void tap(Point p);
     void tapObject(const DisplayObject& o);
     int nextAnswer();
@@ -61,6 +67,7 @@ private:
     bool started_ = false;
     int startChapter_ = 0;
     int startSection_ = -1;
+    int replayEnd_ = -1;
     int releaseIn_ = -1;
     Point releaseAt_{};
     int cooldown_ = 0;

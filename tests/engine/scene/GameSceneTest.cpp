@@ -297,14 +297,14 @@ TEST_F(SceneTest, AnEndingIsRecordedAsClearedWithTheSaveMarkTheFirstTime) {
     EXPECT_EQ(g.numChildren() - 1, size_t(g.childIndex(g.close_btn))) << "the close button stays above the ending";
 }
 
-// Ending 0 replays 609 then 900 (609's branch 1). A replay writes no play record, only visited
-// flags and items; a successor outside the list ends it with the ending's screen.
+// Ending 0 replays 609 then 900, whichever successor 609 names (its branch 1 is 900, branch 0
+// 800). A replay writes no play record, only visited flags and items.
 TEST_F(SceneTest, AReplayFollowsItsListAndSavesOnlyVisitsAndItems) {
     struct Case {
         int branch;
         bool reachesEnd;
     };
-    for (const Case c : {Case{1, true}, Case{0, false}}) {
+    for (const Case c : {Case{1, true}, Case{0, true}}) {
         SCOPED_TRACE(c.branch);
         TempDir caseDir;
         game.reset();

@@ -1,0 +1,7 @@
+#include "story/finale/Section615.h"
+
+namespace tavro {
+
+Section615::Section615(Main& m, GameScene* g, int startNo) : MissingEvidence(m, g, startNo, 615, "星期一") {}
+
+}  // namespace tavro

@@ -1,0 +1,7 @@
+#include "story/finale/Section616.h"
+
+namespace tavro {
+
+Section616::Section616(Main& m, GameScene* g, int startNo) : MissingEvidence(m, g, startNo, 616, "星期二") {}
+
+}  // namespace tavro
