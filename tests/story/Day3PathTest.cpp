@@ -1,6 +1,5 @@
 // Day 3 played headless from its first section by every way through its calls, its run and the
-// gal's two questions, to its chapter end. Day 4 is not written yet, so the game then goes back
-// to the title, as it does for any section without a class.
+// gal's two questions, to its chapter end and the start of day 4.
 #include <gtest/gtest.h>
 
 #include "engine/GameScene.h"
@@ -10,7 +9,6 @@
 #include "shell/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
-#include "title/TitleScene.h"
 
 namespace tavro::test {
 namespace {
@@ -26,12 +24,6 @@ struct Path {
 };
 
 void PrintTo(const Path& p, std::ostream* os) { *os << p.name; }
-
-const std::vector<int> kClose = {219};  // every route but the bad end meets here
-std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 const std::vector<Path>& paths() {
     static const std::vector<Path> all = {
@@ -70,7 +62,8 @@ TEST_P(Day3Paths, PlaysFromDayThreeToItsEnd) {
     int modeAt224 = 0;
     ASSERT_TRUE(player.play([&] {
         if (m.sectionNo == 224 && !modeAt224) modeAt224 = m.gaugeModeStat;
-        return m.chapterNo == 4 && m.nowScene && m.nowScene == m.titleScene && !m.loadingMC;
+        const bool dayFour = m.gameScene && m.gameScene->started && m.sectionNo == 300 && m.secInFlgArray[300] == 1;
+        return m.chapterNo == 4 && !m.loadingMC && dayFour;
     })) << player.where();
     EXPECT_EQ(player.route, path.route);
     EXPECT_TRUE(player.answers.empty()) << "choices left over";

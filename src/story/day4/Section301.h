@@ -1,0 +1,12 @@
+#pragma once
+// He says yes to lunch.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section301 : public StorySection {
+public:
+    Section301(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// Day 4 ends at the station with the gal.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section312 : public StorySection {
+public:
+    Section312(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// He asks her about yesterday.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section314 : public StorySection {
+public:
+    Section314(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// Following them to the gate, and caught.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section315 : public StorySection {
+public:
+    Section315(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

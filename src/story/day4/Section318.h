@@ -1,0 +1,12 @@
+#pragma once
+// The afternoon lecture.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section318 : public StorySection {
+public:
+    Section318(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

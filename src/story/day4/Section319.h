@@ -1,0 +1,12 @@
+#pragma once
+// He goes straight home.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section319 : public StorySection {
+public:
+    Section319(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

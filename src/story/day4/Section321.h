@@ -1,0 +1,12 @@
+#pragma once
+// He turns his back on it and runs.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section321 : public StorySection {
+public:
+    Section321(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// Alone with her in the club room.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section323 : public StorySection {
+public:
+    Section323(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// Why the mall, and why the senior.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section325 : public StorySection {
+public:
+    Section325(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

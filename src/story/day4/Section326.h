@@ -1,0 +1,12 @@
+#pragma once
+// He lets it drop, and she is called away.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section326 : public StorySection {
+public:
+    Section326(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

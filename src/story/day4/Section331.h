@@ -1,0 +1,12 @@
+#pragma once
+// The last page of the memo book.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section331 : public StorySection {
+public:
+    Section331(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// Of course he still loves her.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section335 : public StorySection {
+public:
+    Section335(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// Evening: she turns up at his door with a bag of groceries.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section407 : public StorySection {
+public:
+    Section407(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// He picks the receipt up and hands it back.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section423 : public StorySection {
+public:
+    Section423(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

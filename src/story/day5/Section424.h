@@ -1,0 +1,12 @@
+#pragma once
+// He tells the gal about the receipt.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section424 : public StorySection {
+public:
+    Section424(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

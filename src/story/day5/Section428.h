@@ -1,0 +1,12 @@
+#pragma once
+// He steps out and asks who the man was.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section428 : public StorySection {
+public:
+    Section428(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// The early shift tomorrow, and what the man was helping her with.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section430 : public StorySection {
+public:
+    Section430(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// She cries in the street, and lets go of the box.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section439 : public StorySection {
+public:
+    Section439(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

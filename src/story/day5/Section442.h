@@ -1,0 +1,12 @@
+#pragma once
+// He asks the gal to meet; her answers come one short message at a time.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section442 : public StorySection {
+public:
+    Section442(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

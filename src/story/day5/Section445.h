@@ -1,0 +1,12 @@
+#pragma once
+// He finds nothing to say, and she walks off.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section445 : public StorySection {
+public:
+    Section445(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

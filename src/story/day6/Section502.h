@@ -1,0 +1,12 @@
+#pragma once
+// The men's shop: she asks which shirt he would pick.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section502 : public StorySection {
+public:
+    Section502(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

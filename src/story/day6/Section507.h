@@ -1,0 +1,12 @@
+#pragma once
+// A take on the food-court answer that the story no longer reaches.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section507 : public StorySection {
+public:
+    Section507(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

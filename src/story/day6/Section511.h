@@ -1,0 +1,12 @@
+#pragma once
+// Leaving the food court: is he having fun today?
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section511 : public StorySection {
+public:
+    Section511(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// "So-so": she pouts, and he owns up afterwards.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section513 : public StorySection {
+public:
+    Section513(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

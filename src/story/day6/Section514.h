@@ -1,0 +1,12 @@
+#pragma once
+// A thank-you scene after lunch that the story no longer reaches.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section514 : public StorySection {
+public:
+    Section514(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

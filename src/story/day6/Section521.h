@@ -1,0 +1,12 @@
+#pragma once
+// She steps out of the room and does not come back.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section521 : public StorySection {
+public:
+    Section521(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// He goes after her.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section522 : public StorySection {
+public:
+    Section522(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// Outside the karaoke place: one more stop.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section525 : public StorySection {
+public:
+    Section525(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// The square: he runs into his girlfriend, alone with a men's-shop bag.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section526 : public StorySection {
+public:
+    Section526(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

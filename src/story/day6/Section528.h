@@ -1,0 +1,12 @@
+#pragma once
+// He says he believes her.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section528 : public StorySection {
+public:
+    Section528(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

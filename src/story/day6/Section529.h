@@ -1,0 +1,12 @@
+#pragma once
+// He pretends he saw nothing.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section529 : public StorySection {
+public:
+    Section529(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// She takes him to a cafe down the side street.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section530 : public StorySection {
+public:
+    Section530(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

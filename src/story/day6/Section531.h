@@ -1,0 +1,12 @@
+#pragma once
+// The cafe: his girlfriend at a window table with a man he does not know.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section531 : public StorySection {
+public:
+    Section531(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

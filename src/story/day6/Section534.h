@@ -1,0 +1,12 @@
+#pragma once
+// He slips out without a word.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section534 : public StorySection {
+public:
+    Section534(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

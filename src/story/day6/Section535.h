@@ -1,0 +1,12 @@
+#pragma once
+// They watch until the two of them leave together.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section535 : public StorySection {
+public:
+    Section535(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro
