@@ -1,0 +1,12 @@
+#pragma once
+// Alone in the park: he owns up to following her, and she swears she never cheated.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section1001 : public StorySection {
+public:
+    Section1001(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

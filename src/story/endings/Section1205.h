@@ -1,0 +1,12 @@
+#pragma once
+// A kiss on the cheek she does not see, and a flustered flight home.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section1205 : public StorySection {
+public:
+    Section1205(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// The club dinner: the gal turns up and carries him off.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section700 : public StorySection {
+public:
+    Section700(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro

@@ -1,0 +1,12 @@
+#pragma once
+// The night after: he calls the girlfriend and decides to trust her.
+#include "story/StorySection.h"
+
+namespace tavro {
+
+class Section800 : public StorySection {
+public:
+    Section800(Main& main, GameScene* gameScene, int startNo = 0);
+};
+
+}  // namespace tavro
