@@ -20,7 +20,7 @@ Section21::Section21(Main& m, GameScene* g, int startNo) : StorySection(m, g, st
     page().frame(12).serif("不，也许从一开始，她就没有把我放在心上。");
     page().frame(13).serif("我的手指，停在了屏幕上。");
     page().frame(14).serif("我按下了截图键。").lime_ss();
-    page().frame(15).serif("[" + ItemPro::getItemName(ItemPro::ITEM_SS) + "]入手").item_get(ItemPro::ITEM_SS);
+    page().frame(15).serif("[" + ItemPro::getItemName(ItemPro::ITEM_SS) + "]获得").item_get(ItemPro::ITEM_SS);
     page().frame(15).serif(P, "……真是个马虎的家伙。").lime_close();
     page().frame(16).serif("这张截图，总有一天会派上用场吧。");
     badEndFlg = 1;

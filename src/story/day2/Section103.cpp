@@ -10,7 +10,7 @@ Section103::Section103(Main& m, GameScene* g, int startNo) : StorySection(m, g, 
     page().frame(5).serif(P, "打工？你什么时候开始打工的？");
     page().frame(6).serif(KANO, "上个月呀。我没跟你说过吗？");
     page().frame(7).serif("……第一次听说。").setPlaySE("SE_SHOCK");
-    page().frame(8).serif("而且今天是周六。她以前从来不在周末安排事情。");
+    page().frame(8).serif("她以前有什么安排，从来都会先告诉我的。");
     page().frame(9).serif(P, "在哪里打工？");
     page().frame(9).serif(KANO, "车站那边的……一家店。");
     page().frame(10).serif(KANO, "好啦，我要迟到了！");

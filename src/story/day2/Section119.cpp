@@ -9,7 +9,7 @@ Section119::Section119(Main& m, GameScene* g, int startNo) : StorySection(m, g, 
     page().frame(2).serif(P, "……好，我等你。");
     page().frame(3).serif(KANO, "谢谢你……");
     page().frame(4).serif(KANO, "对了，这个给你。");
-    page().frame(5).serif("她从包里拿出一张电影票，塞进了我的手里。").item_get(ItemPro::ITEM_TICKET);
+    page().frame(5).serif("她从包里拿出订在一起的电影票和饭票，塞进了我的手里。").item_get(ItemPro::ITEM_TICKET);
     page().frame(6).serif(KANO, "下周六，我们一起去看吧。");
     page().frame(7).serif(KANO, "到时候，我会把一切都告诉你。");
     page().frame(8).serif(P, "……一言为定。");

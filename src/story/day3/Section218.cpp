@@ -24,15 +24,15 @@ Section218::Section218(Main& m, GameScene* g, int startNo) : StorySection(m, g, 
     page().frame(10).fade().setPlaySE("SE_DOOR_CLOSE").setBGM(1, 1);
     page().frame(11);
     page().frame(12).serif("回到家，我脱下了外套。");
-    page().frame(13).serif("袖口上，粘着一团灰色的东西。");
+    page().frame(13).serif("袖口上，粘着一团黑色的东西。");
     page().frame(14).serif(P, "……袜子？").setPlaySE("SE_GIWAKU2");
-    page().frame(15).serif("是一只男式的袜子。大概是从那个纸箱里粘上的。");
+    page().frame(15).serif("是一双男式的黑袜子。大概是从那个纸箱里粘上的。");
     page().frame(16).serif(P, "纸箱里铺的……是男人的袜子？");
     page().frame(17).serif("尺码比我的脚还大上一圈。");
     page().frame(18).serif("……是拿来给小猫做窝的旧衣服吧。");
     page().frame(19).serif("可她一个人住，哪来的男式袜子？");
     page().frame(20).serif(P, "……别想了。");
-    page().frame(21).serif("[" + ItemPro::getItemName(ItemPro::ITEM_SOCKS) + "]入手").item_get(ItemPro::ITEM_SOCKS);
+    page().frame(21).serif("[" + ItemPro::getItemName(ItemPro::ITEM_SOCKS) + "]获得").item_get(ItemPro::ITEM_SOCKS);
     page().frame(22).setPlaySE("SE_PHONE_CALLFROM").setBGM(0);
     page().frame(23).serif(P, "……这么晚了，谁啊。");
     page().frame(24).setStopSE("SE_PHONE_CALLFROM").setPlaySE("SE_PHONE_BTN");
