@@ -105,7 +105,10 @@ std::set<int> checkStaging(const SectionClasses& classes, Main& main, const std:
         EXPECT_EQ(s->badEndFlg, row.badEnd);
         EXPECT_EQ(s->badEndContinueSectionNo, row.continueAt);
         EXPECT_EQ(s->badEndRootFlg, row.badEndRoot);
-        EXPECT_EQ(s->endFlg, 0);
+        EXPECT_EQ(s->endFlg, row.endNo >= 0 ? 1 : 0);
+        if (row.endNo >= 0) {
+            EXPECT_EQ(s->endNo, row.endNo);
+        }
     }
     return seen;
 }

@@ -32,6 +32,7 @@ struct Staging {
     CueSheet sheet;
     std::set<int> pauses, fades, adBreaks, commits;
     int chapEnd = 0, badEnd = 0, continueAt = -1, badEndRoot = 0;
+    int endNo = -1;  // the ending the section's last page opens; -1 for none
 };
 
 // Builds every section of the rows as a preview and checks it against its row (gtest

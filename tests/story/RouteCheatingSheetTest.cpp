@@ -34,27 +34,17 @@ const std::vector<Staging>& tails() {
          {9}, {28, 31, 42}, {}, {}},
         {{704, 59, "1×8, 2, 5, 6, 7×2, 8×2, 9-21, 21, 22-26, 28-49, 49×2, 50",
           "---------nx-P-GnnnGnnxnxPnxx-G-nPGnPGnnnGnn-n-nnPnGPnGPnnnn", -1, NONE, 0},
-         {1, 11}, {7, 28}, {0}, {}},
+         {1, 11}, {7, 28}, {0}, {}, 0, 0, -1, 0, 2},
         {{800, 47, "1×4, 2, 4-20, 20×2, 21-31, 31, 32×2, 33×2, 34×2, 36-40",
           "-----nnnn---KPKnKPnKnPKPnnK--nnnnnn-n-n-n-nnnn-", -1, NONE, 0},
          {1, 10, 11, 27}, {3, 35, 37, 39, 41, 46}, {0}, {}},
-        {{801, 28, "1-16, 18-20, 22-26, 26, 27×3", "--KGGKGKKGKGKGKGKGKGKGKG-x--", -1, NONE, 0}, {0, 27}, {24}, {}, {}},
+        {{801, 28, "1-16, 18-20, 22-26, 26, 27×3", "--KGGKGKKGKGKGKGKGKGKGKG-x--", -1, NONE, 0}, {0, 27}, {24}, {}, {},
+         0, 0, -1, 0, 3},
         {{900, 38, "1×5, 2-14, 14-17, 19-26, 26×2, 27×2, 28-30, 30", "-----nnnnPKPnKPKKPKnPnnn-----KKK-K-KK-", -1,
           NONE, 0},
-         {1, 37}, {4, 24, 27}, {0}, {}},
+         {1, 37}, {4, 24, 27}, {0}, {}, 0, 0, -1, 0, 0},
     };
     return rows;
-}
-
-// The shared sheet check expects sections that end nothing, so the three ending sections are
-// registered for it with their ending cleared; EndingSectionsCloseTheStory checks the real ones.
-template <class T>
-void addUnended(SectionClasses& c, int n) {
-    c.add(Section::className(n), [](Main& m, GameScene* g, int start) -> std::shared_ptr<Section> {
-        auto s = std::make_shared<T>(m, g, start);
-        s->endFlg = 0;
-        return s;
-    });
 }
 
 class RouteCheatingSheets : public ::testing::Test {
@@ -66,17 +56,8 @@ protected:
 };
 
 TEST_F(RouteCheatingSheets, EverySectionFollowsItsCueSheet) {
-    SectionClasses sheetClasses;
-    sheetClasses.add<Section700>(Section::className(700));
-    sheetClasses.add<Section701>(Section::className(701));
-    sheetClasses.add<Section702>(Section::className(702));
-    sheetClasses.add<Section703>(Section::className(703));
-    addUnended<Section704>(sheetClasses, 704);
-    sheetClasses.add<Section800>(Section::className(800));
-    addUnended<Section801>(sheetClasses, 801);
-    addUnended<Section900>(sheetClasses, 900);
     Game game(dir.path(), {}, &classes);
-    const std::set<int> seen = checkStaging(sheetClasses, game.m(), tails());
+    const std::set<int> seen = checkStaging(classes, game.m(), tails());
     EXPECT_EQ(seen, (std::set<int>{700, 701, 702, 703, 704, 800, 801, 900}));
 }
 

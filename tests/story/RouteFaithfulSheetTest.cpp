@@ -42,7 +42,8 @@ const std::vector<Staging>& route() {
         {{1100, 76, "1×4, 2-7, 8×2, 9×2, 10×2, 11-13, 15-23, 24×2, 25-32, 33×2, 34×2, 35-48, 49×2, 52-57, 58×2, 59-68",
           "-----nnnnnn----nnxKPnPKPPKPG-n--PxPP-KP---PnPKKPKnPKnPKnn-nnKnPnKPKKPKPK-nn-", -1, NONE, 0},
          {1}, {3, 11, 13, 36, 39, 57, 75}, {0}, {}},
-        {{1101, 20, "1×5, 2-5, 6×2, 7-9, 10×2, 11-14", "------GGG--GGG--GG-G", -1, NONE, 0}, {1}, {4}, {0}, {}},
+        {{1101, 20, "1×5, 2-5, 6×2, 7-9, 10×2, 11-14", "------GGG--GGG--GG-G", -1, NONE, 0}, {1}, {4}, {0}, {},
+         0, 0, -1, 0, 4},
         {{1200, 67, "1×5, 2-7, 8×2, 9×2, 10×2, 11-13, 15-23, 24×2, 25-32, 33×2, 34×2, 35-44, 46-48, 49×2, 52-60",
           "------nnnnnn----nnxKPnPKPPKPG-n--PxPP-KP---PnPKKPKnPKPKnn-nnKnPnPK-", -1, NONE, 0},
          {1}, {4, 12, 14, 37, 40, 57, 66}, {0}, {}},
@@ -55,20 +56,10 @@ const std::vector<Staging>& route() {
           0},
          {0}, {1, 7, 11, 14, 28, 30}, {}, {}},
         {{1206, 16, "1×3, 3-5, 7-14, 15×2", "---nn-----nnnn--", -1, NONE, 0}, {0}, {2, 15}, {}, {}},
-        {{1207, 32, "1×2, 3-27, 28×3, 29-30", "--nGPGPnGP--n---KGPKn-GP-n---nGP", -1, NONE, 0}, {0}, {1, 11, 14, 26}, {}, {}},
+        {{1207, 32, "1×2, 3-27, 28×3, 29-30", "--nGPGPnGP--n---KGPKn-GP-n---nGP", -1, NONE, 0}, {0}, {1, 11, 14, 26}, {}, {},
+         0, 0, -1, 0, 5},
     };
     return rows;
-}
-
-// The shared sheet check expects sections that end nothing, so the two ending sections are
-// registered for it with their ending cleared; TheTwoEndingsCloseTheStory checks the real ones.
-template <class T>
-void addUnended(SectionClasses& c, int n) {
-    c.add(Section::className(n), [](Main& m, GameScene* g, int start) -> std::shared_ptr<Section> {
-        auto s = std::make_shared<T>(m, g, start);
-        s->endFlg = 0;
-        return s;
-    });
 }
 
 // Characters, not bytes.
@@ -126,23 +117,8 @@ protected:
 };
 
 TEST_F(RouteFaithfulSheets, EverySectionFollowsItsCueSheet) {
-    SectionClasses sheetClasses;
-    sheetClasses.add<Section1000>(Section::className(1000));
-    sheetClasses.add<Section1001>(Section::className(1001));
-    sheetClasses.add<Section1002>(Section::className(1002));
-    sheetClasses.add<Section1003>(Section::className(1003));
-    sheetClasses.add<Section1100>(Section::className(1100));
-    addUnended<Section1101>(sheetClasses, 1101);
-    sheetClasses.add<Section1200>(Section::className(1200));
-    sheetClasses.add<Section1201>(Section::className(1201));
-    sheetClasses.add<Section1202>(Section::className(1202));
-    sheetClasses.add<Section1203>(Section::className(1203));
-    sheetClasses.add<Section1204>(Section::className(1204));
-    sheetClasses.add<Section1205>(Section::className(1205));
-    sheetClasses.add<Section1206>(Section::className(1206));
-    addUnended<Section1207>(sheetClasses, 1207);
     Game game(dir.path(), {}, &classes);
-    const std::set<int> seen = checkStaging(sheetClasses, game.m(), route());
+    const std::set<int> seen = checkStaging(classes, game.m(), route());
     EXPECT_EQ(seen, (std::set<int>{1000, 1001, 1002, 1003, 1100, 1101, 1200, 1201, 1202, 1203, 1204, 1205, 1206,
                                    1207}));
 }
