@@ -11,6 +11,7 @@
 #include "shell/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -49,12 +50,7 @@ const std::vector<Path>& paths() {
     return all;
 }
 
-class Day1Paths : public ::testing::TestWithParam<Path> {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using Day1Paths = StoryPathTest<Path>;
 
 TEST_P(Day1Paths, PlaysFromSectionZeroToDayTwo) {
     const Path& path = GetParam();
@@ -71,11 +67,10 @@ TEST_P(Day1Paths, PlaysFromSectionZeroToDayTwo) {
     for (int sec : path.route) EXPECT_EQ(m.secInFlgArray[size_t(sec)], 1) << sec;
 }
 
+using Day1Run = StoryTest;
+
 // The three strikes of a won run empty the interrogation gauge, which stays up into section 19.
-TEST(Day1Run, ThreeStrikesEmptyTheGauge) {
-    SectionClasses classes;
-    StoryClasses::registerAll(classes);
-    TempDir dir;
+TEST_F(Day1Run, ThreeStrikesEmptyTheGauge) {
     Game game(dir.path(), {}, &classes);
     StoryDriver player(game, {0, 0, 0, 0, 1, 0, 0});
     Main& m = game.m();

@@ -10,6 +10,7 @@
 #include "shell/MainFixture.h"
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -60,12 +61,7 @@ const std::vector<Staging>& day1() {
     return rows;
 }
 
-class Day1Sheets : public ::testing::Test {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using Day1Sheets = StoryTest;
 
 TEST_F(Day1Sheets, EverySectionFollowsItsCueSheet) {
     Game game(dir.path(), {}, &classes);

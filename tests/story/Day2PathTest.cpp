@@ -9,6 +9,7 @@
 #include "shell/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -50,12 +51,7 @@ const std::vector<Path>& paths() {
     return all;
 }
 
-class Day2Paths : public ::testing::TestWithParam<Path> {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using Day2Paths = StoryPathTest<Path>;
 
 TEST_P(Day2Paths, PlaysFromDayTwoToDayThree) {
     const Path& path = GetParam();

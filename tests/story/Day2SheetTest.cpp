@@ -6,6 +6,7 @@
 #include "shell/MainFixture.h"
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -53,12 +54,7 @@ const std::vector<Staging>& day2() {
     return rows;
 }
 
-class Day2Sheets : public ::testing::Test {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using Day2Sheets = StoryTest;
 
 TEST_F(Day2Sheets, EverySectionFollowsItsCueSheet) {
     Game game(dir.path(), {}, &classes);

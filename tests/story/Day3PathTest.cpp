@@ -9,6 +9,7 @@
 #include "shell/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -46,12 +47,7 @@ const std::vector<Path>& paths() {
     return all;
 }
 
-class Day3Paths : public ::testing::TestWithParam<Path> {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using Day3Paths = StoryPathTest<Path>;
 
 TEST_P(Day3Paths, PlaysFromDayThreeToItsEnd) {
     const Path& path = GetParam();

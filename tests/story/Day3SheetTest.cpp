@@ -6,6 +6,7 @@
 #include "shell/MainFixture.h"
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -52,13 +53,7 @@ const std::vector<Staging>& day3() {
     return rows;
 }
 
-class Day3Sheets : public ::testing::Test {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    std::shared_ptr<Section> build(Main& m, int n) { return classes.create(Section::className(n), m, nullptr, 0); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using Day3Sheets = StoryTest;
 
 TEST_F(Day3Sheets, EverySectionFollowsItsCueSheet) {
     Game game(dir.path(), {}, &classes);

@@ -20,6 +20,7 @@
 #include "shell/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
+#include "story/StoryFixture.h"
 #include "title/TitleScene.h"
 
 namespace tavro::test {
@@ -112,12 +113,7 @@ const std::vector<Path>& paths() {
     return all;
 }
 
-class Day4Paths : public ::testing::TestWithParam<Path> {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using Day4Paths = StoryPathTest<Path>;
 
 // The kind of event a popup stands for; 0 for the rest.
 char kindOf(const PopUp* p) {
@@ -204,12 +200,7 @@ TEST_P(Day4Paths, PlaysFromDayFourToDayFive) {
 INSTANTIATE_TEST_SUITE_P(EveryWay, Day4Paths, ::testing::ValuesIn(paths()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class Day4Resume : public ::testing::Test {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using Day4Resume = StoryTest;
 
 // A game continued at 329 has no run under way: no cleared banner, and the photo it never held
 // is not there to be used; bad end 4 still hands over the scraps and records itself.

@@ -12,6 +12,7 @@
 #include "shell/MainFixture.h"
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -111,10 +112,8 @@ const std::map<Cue, std::string>& soundCues() {
     return cues;
 }
 
-class Day4Sheets : public ::testing::Test {
+class Day4Sheets : public StoryTest {
 protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    std::shared_ptr<Section> build(Main& m, int n) { return classes.create(Section::className(n), m, nullptr, 0); }
     // Calls f(section number, page) for every page of the chapter.
     template <class F>
     void eachPage(Main& m, F f) {
@@ -124,8 +123,6 @@ protected:
             for (const Page& p : s->pageVector) f(n, p);
         }
     }
-    SectionClasses classes;
-    TempDir dir;
 };
 
 TEST_F(Day4Sheets, EverySectionFollowsItsCueSheet) {

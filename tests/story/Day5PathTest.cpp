@@ -18,6 +18,7 @@
 #include "shell/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
+#include "story/StoryFixture.h"
 #include "title/TitleScene.h"
 
 namespace tavro::test {
@@ -117,12 +118,7 @@ private:
     std::array<bool, 4> was_{};
 };
 
-class Day5Paths : public ::testing::TestWithParam<Path> {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using Day5Paths = StoryPathTest<Path>;
 
 TEST_P(Day5Paths, PlaysFromDayFiveIntoDaySix) {
     const Path& path = GetParam();
@@ -178,12 +174,11 @@ TEST(Day5Resume, AnswerSectionsOpenTheChatTheyContinue) {
     }
 }
 
+using Day5Call = StoryTest;
+
 // The call of 444 rings for the whole of its 3 s pause, is answered and ends with her hang-up
 // tone; the phone is put away before the cafe, where the pay slip is found.
-TEST(Day5Call, RingsIsAnsweredAndEndsWithHerHangingUp) {
-    SectionClasses classes;
-    StoryClasses::registerAll(classes);
-    TempDir dir;
+TEST_F(Day5Call, RingsIsAnsweredAndEndsWithHerHangingUp) {
     Game game(dir.path(), {}, &classes);
     Main& m = game.m();
     StoryDriver player(game, {});

@@ -11,6 +11,7 @@
 #include "shell/MainFixture.h"
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -160,17 +161,13 @@ std::string messengerOf(const Section& s) {
     return joined;
 }
 
-class Day5Sheets : public ::testing::Test {
+class Day5Sheets : public StoryTest {
 protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    std::shared_ptr<Section> build(Main& m, int n) { return classes.create(Section::className(n), m, nullptr, 0); }
     static std::vector<int> all() {
         std::vector<int> out;
         for (int n = 400; n <= 445; ++n) out.push_back(n);
         return out;
     }
-    SectionClasses classes;
-    TempDir dir;
 };
 
 TEST_F(Day5Sheets, EverySectionFollowsItsCueSheet) {

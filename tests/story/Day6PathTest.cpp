@@ -15,6 +15,7 @@
 #include "shell/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -49,12 +50,7 @@ const std::vector<Path>& paths() {
     return all;
 }
 
-class Day6Paths : public ::testing::TestWithParam<Path> {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using Day6Paths = StoryPathTest<Path>;
 
 // Counts the times a popup of the current game scene opens; a new scene brings new popups.
 struct OpenCount {
@@ -137,12 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, Day6Paths, ::testing::ValuesIn(paths()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Started by other means, an unreached scene plays its pages and goes on to the section after it.
-class Day6Unreached : public ::testing::TestWithParam<std::pair<int, int>> {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using Day6Unreached = StoryPathTest<std::pair<int, int>>;
 
 TEST_P(Day6Unreached, FallsThroughToTheNextNumber) {
     const auto [from, to] = GetParam();

@@ -12,6 +12,7 @@
 #include "shell/MainFixture.h"
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -138,17 +139,12 @@ bool usesPhone(const Page& p) {
            p.limeKidokuFlg || p.limeSSFlg || p.limePhoneStat >= 0;
 }
 
-class Day6Sheets : public ::testing::Test {
+class Day6Sheets : public StoryTest {
 protected:
-    void SetUp() override {
-        StoryClasses::registerAll(classes);
-        game.emplace(dir.path(), Device{}, &classes);
-    }
+    void SetUp() override { game.emplace(dir.path(), Device{}, &classes); }
     Main& m() { return game->m(); }
-    std::shared_ptr<Section> build(int n) { return classes.create(Section::className(n), m(), nullptr, 0); }
+    std::shared_ptr<Section> build(int n) { return StoryClassesAndDir::build(m(), n); }
     std::string text(int n, size_t page) { return build(n)->pageVector.at(page).serifText; }
-    SectionClasses classes;
-    TempDir dir;
     std::optional<Game> game;
 };
 

@@ -1,8 +1,6 @@
 // The epilogue played headless from its first section: the fork on the girlfriend gauge, the
 // final interrogation with the evidence held, missing or shown wrong, and each way out of it to
-// the first section of an ending route, or to ending 1 inside 608. The ending routes are written
-// apart from this chapter: where one of their first sections has no class yet, a stand-in takes
-// its place, since only reaching it is checked here.
+// the first section of an ending route, or to ending 1 inside 608.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include "shell/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -30,17 +29,9 @@ constexpr int SS = ItemPro::ITEM_SS, ID = ItemPro::ITEM_IDCARD, SOCKS = ItemPro:
 const std::vector<int> kAllFive = {SS, ID, SOCKS, GOMI, BOX};
 constexpr int NO_ENDING = -1;
 
-// The first section of every road out of the chapter.
-const std::vector<int> kRouteStarts = {700, 800, 900, 1000};
 
-class FinalePlay : public ::testing::Test {
+class FinalePlay : public StoryTest {
 protected:
-    void SetUp() override {
-        StoryClasses::registerAll(classes);
-        for (int n : kRouteStarts)
-            if (!classes.has(Section::className(n))) registerSections(classes, {n});
-    }
-
     // A game at the start of the epilogue with these gauges and these items gained, in order.
     Game& newGame(int kano, int gal, const std::vector<int>& items) {
         game.emplace(dir.path(), Device{}, &classes);
@@ -49,8 +40,6 @@ protected:
         return *game;
     }
 
-    SectionClasses classes;
-    TempDir dir;
     std::optional<Game> game;
 };
 

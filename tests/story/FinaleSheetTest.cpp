@@ -14,6 +14,7 @@
 #include "shell/MainFixture.h"
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -90,15 +91,7 @@ const std::vector<Cues>& cues() {
     return rows;
 }
 
-class FinaleSheets : public ::testing::Test {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    std::shared_ptr<Section> build(Main& m, int n, int startNo = 0) {
-        return classes.create(Section::className(n), m, nullptr, startNo);
-    }
-    SectionClasses classes;
-    TempDir dir;
-};
+using FinaleSheets = StoryTest;
 
 std::set<int> everySection() {
     std::set<int> all = {1300};

@@ -13,6 +13,7 @@
 #include "shell/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -22,10 +23,9 @@ std::string bytesOf(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(PrologueScreen, HerMessageOpenOnThePhoneWithTheLineTypedOut) {
-    SectionClasses classes;
-    StoryClasses::registerAll(classes);
-    TempDir dir;
+using PrologueScreen = StoryTest;
+
+TEST_F(PrologueScreen, HerMessageOpenOnThePhoneWithTheLineTypedOut) {
     Game game(dir.path(), {}, &classes);
     StoryDriver player(game, {});
     Main& m = game.m();

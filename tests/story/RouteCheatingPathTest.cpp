@@ -14,6 +14,7 @@
 #include "shell/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -40,12 +41,7 @@ const std::vector<Tail>& tails() {
     return all;
 }
 
-class RouteCheatingPaths : public ::testing::TestWithParam<Tail> {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using RouteCheatingPaths = StoryPathTest<Tail>;
 
 bool endingShown(Main& m) {
     GameScene* g = m.gameScene.get();
@@ -91,12 +87,11 @@ TEST_P(RouteCheatingPaths, PlaysToItsEndingScreen) {
 INSTANTIATE_TEST_SUITE_P(EveryTail, RouteCheatingPaths, ::testing::ValuesIn(tails()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+using RouteCheatingCall = StoryTest;
+
 // The call of 800 runs on the messenger phone: it rings out, connects, and the player hangs up
 // himself, so the hang-up tone stays silent; the phone is closed again before 801.
-TEST(RouteCheatingCall, RingsConnectsAndHangsUpSilently) {
-    SectionClasses classes;
-    StoryClasses::registerAll(classes);
-    TempDir dir;
+TEST_F(RouteCheatingCall, RingsConnectsAndHangsUpSilently) {
     Game game(dir.path(), {}, &classes);
     Main& m = game.m();
     StoryDriver player(game, {});
@@ -120,13 +115,12 @@ TEST(RouteCheatingCall, RingsConnectsAndHangsUpSilently) {
     EXPECT_EQ(sounds.back(), "SE_HORROR");
 }
 
+using RouteCheatingReplay = StoryTest;
+
 // A replay of ending 3 follows its list from 609 into the call even when 609's snapshot holds a
 // gal gauge that leads to ending 0 in play; it still opens 800's ad break, shows no info bar, and
 // ends on a screen without the title button, saving nothing but visits.
-TEST(RouteCheatingReplay, EndingThreeReplaysTheCallWhateverTheGalGauge) {
-    SectionClasses classes;
-    StoryClasses::registerAll(classes);
-    TempDir dir;
+TEST_F(RouteCheatingReplay, EndingThreeReplaysTheCallWhateverTheGalGauge) {
     Game game(dir.path(), {}, &classes);
     Main& m = game.m();
     m.gaugePoint[1] = 50;

@@ -19,6 +19,7 @@
 #include "story/endings/Section800.h"
 #include "story/endings/Section801.h"
 #include "story/endings/Section900.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -47,13 +48,7 @@ const std::vector<Staging>& tails() {
     return rows;
 }
 
-class RouteCheatingSheets : public ::testing::Test {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    std::shared_ptr<Section> build(Main& m, int n) { return classes.create(Section::className(n), m, nullptr, 0); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using RouteCheatingSheets = StoryTest;
 
 TEST_F(RouteCheatingSheets, EverySectionFollowsItsCueSheet) {
     Game game(dir.path(), {}, &classes);

@@ -15,6 +15,7 @@
 #include "shell/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -67,12 +68,7 @@ bool started(GameScene& s, Main& m, int sectionNo) {
     return s.section && m.sectionNo == sectionNo && s.section->hasNextSecNoArray;
 }
 
-class RouteFaithfulPlay : public ::testing::Test {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using RouteFaithfulPlay = StoryTest;
 
 class RouteFaithfulPaths : public RouteFaithfulPlay, public ::testing::WithParamInterface<Ending> {};
 

@@ -28,6 +28,7 @@
 #include "story/endings/Section1205.h"
 #include "story/endings/Section1206.h"
 #include "story/endings/Section1207.h"
+#include "story/StoryFixture.h"
 
 namespace tavro::test {
 namespace {
@@ -108,13 +109,7 @@ std::map<int, std::string> cueSheetOf(const Section& s) {
     return out;
 }
 
-class RouteFaithfulSheets : public ::testing::Test {
-protected:
-    void SetUp() override { StoryClasses::registerAll(classes); }
-    std::shared_ptr<Section> build(Main& m, int n) { return classes.create(Section::className(n), m, nullptr, 0); }
-    SectionClasses classes;
-    TempDir dir;
-};
+using RouteFaithfulSheets = StoryTest;
 
 TEST_F(RouteFaithfulSheets, EverySectionFollowsItsCueSheet) {
     Game game(dir.path(), {}, &classes);
