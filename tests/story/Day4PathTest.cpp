@@ -162,20 +162,18 @@ TEST_P(Day4Paths, PlaysFromDayFourToDayFive) {
     ASSERT_TRUE(player.play([&] {
         log.poll();
         if (m.sectionNo == 302 && !galChatAt302) galChatAt302 = m.talkDataArray2.size();
-        // Chapter 5 has begun: at its first section, or back on the title while it has no class.
-        const bool titleBack = m.nowScene && m.nowScene == m.titleScene && !m.loadingMC;
+        // Chapter 5 has begun at its first section.
         const bool dayFive = m.gameScene && m.gameScene->started && m.sectionNo == 400 &&
                              m.secInFlgArray[400] == 1 && !m.loadingMC;
-        return m.chapterNo == 5 && (titleBack || dayFive);
+        return m.chapterNo == 5 && dayFive;
     }, 120000)) << player.where();
     EXPECT_EQ(player.route, path.route);
     EXPECT_TRUE(player.answers.empty()) << "choices left over";
     std::vector<Event>& events = log.events;
-    if (m.secInFlgArray[400] == 1) {  // day 5 is written: its day card opened its first section
-        ASSERT_FALSE(events.empty());
-        EXPECT_EQ(events.back(), Event('d', 400));
-        events.pop_back();
-    }
+    // Day 5's card opened its first section.
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), Event('d', 400));
+    events.pop_back();
     EXPECT_EQ(events, path.events);
     EXPECT_EQ(heldItems(), path.items);
     EXPECT_EQ(clearedBadEnds(m), path.badEnds);

@@ -132,9 +132,8 @@ TEST_P(Day5Paths, PlaysFromDayFiveIntoDaySix) {
     ASSERT_TRUE(player.play([&] {
         banners.watch(m);
         if (m.sectionNo == 419) builtAtEnd = game.counts.gamesBuilt, gaugesAtEnd = {m.gaugePoint[0], m.gaugePoint[1]};
-        // Chapter 6 has begun: its own game scene is up, or the title when day 6 is not written.
-        const bool next = m.nowScene && (m.nowScene == m.titleScene ||
-                                         (m.nowScene == m.gameScene && game.counts.gamesBuilt > builtAtEnd));
+        // Chapter 6 has begun in its own game scene.
+        const bool next = m.nowScene && m.nowScene == m.gameScene && game.counts.gamesBuilt > builtAtEnd;
         return builtAtEnd >= 0 && m.chapterNo == 6 && m.sectionNo == 500 && next && !m.loadingMC;
     }, 80000)) << player.where();
     EXPECT_EQ(player.route, path.route);
