@@ -7,6 +7,7 @@
 #include "common/AdContext.h"
 #include "common/AdPage.h"
 #include "common/MyUtil.h"
+#include "display/DisplayObject.h"
 #include "display/Stage.h"
 #include "runtime/Runtime.h"
 #include "services/Services.h"
@@ -43,6 +44,10 @@ Ad::~Ad() {
 void Ad::_set(double x, double y, double width, double height) {
     _set_location(x, y, width, height);
     _reload_sec_over();
+}
+
+void Ad::_setOver(const DisplayObject& placeholder) {
+    _set(placeholder.x(), placeholder.y(), placeholder.width(), placeholder.height());
 }
 
 void Ad::_set_location(double x, double y, double width, double height) {

@@ -15,6 +15,7 @@
 namespace tavro {
 
 class AdContext;
+class DisplayObject;
 class WebView;
 class WebViewHost;
 struct LocationChanging;
@@ -34,6 +35,8 @@ public:
 
     // Placement in stage points; fractions are cut toward zero.
     void _set(double x, double y, double width, double height);
+    // Placed over a popup's placeholder: its position in its parent and its size.
+    void _setOver(const DisplayObject& placeholder);
     void _set_location(double x, double y, double width, double height);
     void _reload_sec_over();
     void _reload();

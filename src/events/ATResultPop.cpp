@@ -70,7 +70,7 @@ void ATResultPop::onCloseBtn(TouchEvent& e) {
 void ATResultPop::setAd() {
     if (!main->ad_450_375) return;
     if (DisplayObject* dummy = child("ad_dummy"))
-        main->ad_450_375->_set(dummy->x(), dummy->y(), dummy->width(), dummy->height());
+        main->ad_450_375->_setOver(*dummy);
 }
 
 void ATResultPop::startAd() {

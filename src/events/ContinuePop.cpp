@@ -79,7 +79,7 @@ void ContinuePop::_closeBtn(TouchEvent& e) {
 
 void ContinuePop::setAd() {
     if (!main->ad_450_375 || !ad_dummy) return;
-    main->ad_450_375->_set(ad_dummy->x(), ad_dummy->y(), ad_dummy->width(), ad_dummy->height());
+    main->ad_450_375->_setOver(*ad_dummy);
 }
 
 void ContinuePop::startAd() {

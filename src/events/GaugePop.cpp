@@ -196,7 +196,7 @@ void GaugePop::onClose(TouchEvent& e) {
 void GaugePop::setAd() {
     if (!_in || !main->ad_450_375) return;
     if (DisplayObject* dummy = _in->child("ad_dummy"))
-        main->ad_450_375->_set(dummy->x(), dummy->y(), dummy->width(), dummy->height());
+        main->ad_450_375->_setOver(*dummy);
 }
 
 void GaugePop::startAd() {

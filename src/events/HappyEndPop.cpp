@@ -104,7 +104,7 @@ void HappyEndPop::_close() {
 
 void HappyEndPop::setAd() {
     if (!main->ad_450_375 || !ad_dummy) return;
-    main->ad_450_375->_set(ad_dummy->x(), ad_dummy->y(), ad_dummy->width(), ad_dummy->height());
+    main->ad_450_375->_setOver(*ad_dummy);
 }
 
 void HappyEndPop::startAd() {

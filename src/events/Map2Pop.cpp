@@ -201,7 +201,7 @@ void Map2Pop::_closeBtn(TouchEvent& e) {
 
 void Map2Pop::setAd() {
     if (!main->ad_feed2 || !ad_dummy) return;
-    main->ad_feed2->_set(ad_dummy->x(), ad_dummy->y(), ad_dummy->width(), ad_dummy->height());
+    main->ad_feed2->_setOver(*ad_dummy);
 }
 
 void Map2Pop::startAd() {

@@ -193,7 +193,7 @@ void LogPop::listen(DisplayObject* target, TouchType type, TouchListener fn) {
 
 void LogPop::setAd() {
     if (!main->ad_icon_w1 || !ad_icon_w1) return;
-    main->ad_icon_w1->_set(ad_icon_w1->x(), ad_icon_w1->y(), ad_icon_w1->width(), ad_icon_w1->height());
+    main->ad_icon_w1->_setOver(*ad_icon_w1);
 }
 
 void LogPop::startAd() {

@@ -61,7 +61,7 @@ void MenuPop::listen(DisplayObject* btn, std::function<void()> action) {
 
 void MenuPop::setAd() {
     if (!main->ad_450_375 || !ad_dummy) return;
-    main->ad_450_375->_set(ad_dummy->x(), ad_dummy->y(), ad_dummy->width(), ad_dummy->height());
+    main->ad_450_375->_setOver(*ad_dummy);
 }
 
 void MenuPop::startAd() {

@@ -136,7 +136,7 @@ void SettingPop::_jisha_btn() {
 
 void SettingPop::setAd() {
     if (!main->ad_icon_w1 || !ad_icon_w1) return;
-    main->ad_icon_w1->_set(ad_icon_w1->x(), ad_icon_w1->y(), ad_icon_w1->width(), ad_icon_w1->height());
+    main->ad_icon_w1->_setOver(*ad_icon_w1);
 }
 
 void SettingPop::startAd() {

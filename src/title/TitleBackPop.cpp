@@ -73,7 +73,7 @@ void TitleBackPop::_no() {
 
 void TitleBackPop::setAd() {
     if (!main->ad_300_250 || !ad_dummy) return;
-    main->ad_300_250->_set(ad_dummy->x(), ad_dummy->y(), ad_dummy->width(), ad_dummy->height());
+    main->ad_300_250->_setOver(*ad_dummy);
 }
 
 void TitleBackPop::startAd() {
