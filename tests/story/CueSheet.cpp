@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/AssetLibrary.h"
+#include "runtime/Runtime.h"
+#include "shell/Main.h"
+
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -66,6 +71,17 @@ std::set<int> pagesWhere(const Section& s, bool (*test)(const Page&)) {
 }
 
 }  // namespace
+
+void checkClipFrames(const SectionClasses& classes, Main& main, const std::map<int, int>& lastFrames) {
+    AssetLibrary& assets = main.runtime().assets();
+    for (auto [n, last] : lastFrames) {
+        const std::string symbol = Section::className(n);
+        ASSERT_EQ(assets.kind(symbol), AssetLibrary::Kind::Clip) << symbol;
+        EXPECT_EQ(assets.clipInit(symbol).def->totalFrames, last) << symbol;
+        const std::vector<int> frames = framesOf(*classes.create(symbol, main, nullptr, 0));
+        EXPECT_EQ(*std::max_element(frames.begin(), frames.end()), last) << symbol;
+    }
+}
 
 std::set<int> checkStaging(const SectionClasses& classes, Main& main, const std::vector<Staging>& rows) {
     std::set<int> seen;

@@ -3,6 +3,7 @@
 //   frames: "1×4, 2, 3-5" is frame 1 on four pages, frame 2 on one, frames 3, 4, 5 on one each;
 //   lines:  one letter a page: '-' no line, 'n' narration, 'P' the player, 'K' the girlfriend,
 //           'G' the gal, 'x' anyone else.
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,5 +43,9 @@ std::set<int> checkStaging(const SectionClasses& classes, Main& main, const std:
 std::vector<int> expandFrames(const std::string& frames);
 std::string linesOf(const Section& section);
 std::vector<int> framesOf(const Section& section);
+
+// Each section's picture clip is in the library and has exactly the frames its pages reach, the
+// last being the one given for it (gtest expectations).
+void checkClipFrames(const SectionClasses& classes, Main& main, const std::map<int, int>& lastFrames);
 
 }  // namespace tavro::test

@@ -43,17 +43,6 @@ protected:
     std::optional<Game> game;
 };
 
-// The scene in play: the game, or the replay of an ending.
-GameScene* sceneOf(Main& m) {
-    if (m.gameScene2 && m.nowScene == m.gameScene2) return m.gameScene2.get();
-    return m.gameScene.get();
-}
-
-bool endingOpen(Main& m) {
-    GameScene* g = sceneOf(m);
-    return g && g->ending_pop && g->ending_pop->_isActive();
-}
-
 bool entered(Main& m, int sectionNo) {
     GameScene* g = sceneOf(m);
     return g && g->section && m.sectionNo == sectionNo && m.secInFlgArray[size_t(sectionNo)] == 1;

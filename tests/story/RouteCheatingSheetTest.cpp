@@ -6,19 +6,10 @@
 #include <map>
 #include <tuple>
 
-#include "assets/AssetLibrary.h"
 #include "platform/services/TempDir.h"
 #include "shell/MainFixture.h"
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
-#include "story/endings/Section700.h"
-#include "story/endings/Section701.h"
-#include "story/endings/Section702.h"
-#include "story/endings/Section703.h"
-#include "story/endings/Section704.h"
-#include "story/endings/Section800.h"
-#include "story/endings/Section801.h"
-#include "story/endings/Section900.h"
 #include "story/StoryFixture.h"
 
 namespace tavro::test {
@@ -157,16 +148,9 @@ TEST_F(RouteCheatingSheets, LinesFitTheBoardAndTheCallCarriesOver) {
 // Each section's picture clip is in the library and has exactly the frames its pages reach.
 TEST_F(RouteCheatingSheets, EachClipHoldsTheFramesItsPagesShow) {
     Game game(dir.path(), {}, &classes);
-    AssetLibrary& assets = game.m().runtime().assets();
     const std::map<int, int> highest = {{700, 16}, {701, 51}, {702, 15}, {703, 38},
                                         {704, 50}, {800, 40}, {801, 27}, {900, 30}};
-    for (auto [n, top] : highest) {
-        const std::string symbol = Section::className(n);
-        ASSERT_EQ(assets.kind(symbol), AssetLibrary::Kind::Clip) << symbol;
-        EXPECT_EQ(assets.clipInit(symbol).def->totalFrames, top) << symbol;
-        const std::vector<int> frames = framesOf(*build(game.m(), n));
-        EXPECT_EQ(*std::max_element(frames.begin(), frames.end()), top) << symbol;
-    }
+    checkClipFrames(classes, game.m(), highest);
 }
 
 }  // namespace

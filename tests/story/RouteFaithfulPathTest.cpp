@@ -50,17 +50,6 @@ const std::vector<Ending>& endings() {
     return all;
 }
 
-// The scene on show: the replay's own while a replay runs.
-GameScene* sceneOf(Main& m) {
-    if (m.gameScene2 && m.nowScene == m.gameScene2) return m.gameScene2.get();
-    return m.gameScene.get();
-}
-
-bool endingOpen(Main& m) {
-    GameScene* g = sceneOf(m);
-    return g && g->ending_pop && g->ending_pop->_isActive();
-}
-
 bool cardUp(GameScene& s) { return s.dayStart_pop && s.dayStart_pop->_isActive(); }
 
 // A section has started once its first page has been applied, which fetches its successor row.

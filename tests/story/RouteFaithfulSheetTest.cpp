@@ -8,26 +8,11 @@
 #include <map>
 #include <sstream>
 
-#include "assets/AssetLibrary.h"
 #include "engine/SectionPro.h"
 #include "platform/services/TempDir.h"
 #include "shell/MainFixture.h"
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
-#include "story/endings/Section1000.h"
-#include "story/endings/Section1001.h"
-#include "story/endings/Section1002.h"
-#include "story/endings/Section1003.h"
-#include "story/endings/Section1100.h"
-#include "story/endings/Section1101.h"
-#include "story/endings/Section1200.h"
-#include "story/endings/Section1201.h"
-#include "story/endings/Section1202.h"
-#include "story/endings/Section1203.h"
-#include "story/endings/Section1204.h"
-#include "story/endings/Section1205.h"
-#include "story/endings/Section1206.h"
-#include "story/endings/Section1207.h"
 #include "story/StoryFixture.h"
 
 namespace tavro::test {
@@ -208,17 +193,10 @@ TEST_F(RouteFaithfulSheets, TheTwoEndingsCloseTheStory) {
 // Each section's picture clip is in the library and has exactly the frames its pages reach.
 TEST_F(RouteFaithfulSheets, EachClipHoldsTheFramesItsPagesShow) {
     Game game(dir.path(), {}, &classes);
-    AssetLibrary& assets = game.m().runtime().assets();
     const std::map<int, int> highest = {{1000, 38}, {1001, 27}, {1002, 44}, {1003, 25}, {1100, 68},
                                         {1101, 14}, {1200, 60}, {1201, 12}, {1202, 23}, {1203, 10},
                                         {1204, 32}, {1205, 29}, {1206, 15}, {1207, 30}};
-    for (auto [n, top] : highest) {
-        const std::string symbol = Section::className(n);
-        ASSERT_EQ(assets.kind(symbol), AssetLibrary::Kind::Clip) << symbol;
-        EXPECT_EQ(assets.clipInit(symbol).def->totalFrames, top) << symbol;
-        const std::vector<int> frames = framesOf(*build(game.m(), n));
-        EXPECT_EQ(*std::max_element(frames.begin(), frames.end()), top) << symbol;
-    }
+    checkClipFrames(classes, game.m(), highest);
 }
 
 // The gal's gauge alone picks the evening after 1003, only on its last page, and only as

@@ -61,6 +61,16 @@ std::vector<int> clearedBadEnds(const Main& m) {
     return out;
 }
 
+GameScene* sceneOf(Main& m) {
+    if (m.gameScene2 && m.nowScene == m.gameScene2) return m.gameScene2.get();
+    return m.gameScene.get();
+}
+
+bool endingOpen(Main& m) {
+    GameScene* g = sceneOf(m);
+    return g && g->ending_pop && g->ending_pop->_isActive();
+}
+
 StoryDriver::StoryDriver(Game& game, std::vector<int> a) : answers(a.begin(), a.end()), game_(game) {}
 
 bool StoryDriver::play(const std::function<bool()>& done, int maxFrames) {
@@ -114,10 +124,9 @@ void StoryDriver::step() {
         --releaseIn_;
     } else if (cooldown_ > 0) {
         --cooldown_;
-    } else if (Main& m = game_.m(); !m.loadingMC && m.gameScene && m.nowScene == m.gameScene) {
-        if (!actOnPopups(*m.gameScene)) tap(kBoard);
-    } else if (!m.loadingMC && m.gameScene2 && m.nowScene == m.gameScene2) {
-        if (!actOnPopups(*m.gameScene2)) tap(kBoard);  // a replay
+    } else if (Main& m = game_.m(); !m.loadingMC) {
+        GameScene* scene = sceneOf(m);  // the game, or a replay
+        if (scene && m.nowScene.get() == scene && !actOnPopups(*scene)) tap(kBoard);
     }
     game_.frames(1);
 }

@@ -27,6 +27,10 @@ class Game;
 // The items the player holds, in the order gained, and the bad ends recorded as seen.
 std::vector<int> heldItems();
 std::vector<int> clearedBadEnds(const Main& main);
+// The game scene on show: the replay's own while an ending is replayed.
+GameScene* sceneOf(Main& main);
+// Whether the scene on show has its ending screen up.
+bool endingOpen(Main& main);
 
 class StoryDriver {
 public:
