@@ -65,6 +65,18 @@ void restrictProtocols(CURL* e) {
 #endif
 }
 
+// curl resolves names on a thread of its own. Removing a request whose name is still resolving
+// (a cancel, a time-out, closing the client) would wait for that thread, and with a DNS server
+// that never answers that is many seconds of frozen frames. Quick exit lets the thread finish on
+// its own and free what it holds; nothing of ours is waited for.
+void letResolverGo(CURL* e) {
+#if LIBCURL_VERSION_NUM >= 0x075700
+    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+#else
+#error "libcurl 7.87 or later is needed: earlier ones wait for a cancelled request's name resolve"
+#endif
+}
+
 }  // namespace
 
 struct HttpClient::Impl {
@@ -96,6 +108,7 @@ CURL* HttpClient::Impl::makeEasy(Transfer& t, int timeoutMs) {
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_USERAGENT, "Tavro");
     restrictProtocols(e);
+    letResolverGo(e);
     return e;
 }
 
