@@ -35,7 +35,7 @@ bool Browser::acceptable(const std::string& url) {
 bool Browser::open(const std::string& url) {
     if (!acceptable(url)) return false;
     if (mode_ == Mode::Spawn && !launch(url)) return false;
-    opened_.push_back(url);
+    opened_.add(url);
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "services/AddressLog.h"
+
 namespace tavro {
 
 class Browser {
@@ -29,7 +31,8 @@ public:
     size_t runningOpeners() const { return children_.size(); }
 
     static bool acceptable(const std::string& url);
-    const std::vector<std::string>& openedLog() const { return opened_; }
+    // The addresses handed over, in order: the last AddressLog::kEntries.
+    const std::vector<std::string>& openedLog() const { return opened_.entries(); }
 
 private:
     bool launch(const std::string& url);
@@ -37,7 +40,7 @@ private:
     Mode mode_;
     std::string opener_;
     std::vector<int> children_;  // process ids not yet reaped
-    std::vector<std::string> opened_;
+    AddressLog opened_;
 };
 
 }  // namespace tavro

@@ -173,7 +173,7 @@ HttpClient::~HttpClient() {
 }
 
 HttpRequestId HttpClient::get(const std::string& url, int timeoutMs, Done done) {
-    log_.push_back(url);
+    log_.add(url);
     HttpRequestId id = impl_->nextId++;
     auto t = std::make_unique<Transfer>();
     t->id = id;

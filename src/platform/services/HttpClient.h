@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "services/AddressLog.h"
 #include "services/HttpResponse.h"
 
 namespace tavro {
@@ -35,13 +36,13 @@ public:
     void poll();
     size_t pending() const;  // requests whose callback has not run yet
 
-    // Every address asked for, in order, refused ones included.
-    const std::vector<std::string>& requestLog() const { return log_; }
+    // The addresses asked for, in order, refused ones included: the last AddressLog::kEntries.
+    const std::vector<std::string>& requestLog() const { return log_.entries(); }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
-    std::vector<std::string> log_;
+    AddressLog log_;
 };
 
 }  // namespace tavro

@@ -129,5 +129,21 @@ TEST_F(HttpClientTest, EveryAddressAskedIsLoggedInOrder) {
               (std::vector<std::string>{server.url("/ok"), "file:///etc/passwd", server.url("/to-ok")}));
 }
 
+// A game that runs for hours against a host that is down, or a host setting of a megabyte, keeps
+// a log of bounded size: the latest addresses, each cut to a bounded length.
+TEST_F(HttpClientTest, TheLogKeepsOnlyTheLatestAddresses) {
+    const std::string huge = "ftp://" + std::string(1 << 20, 'h') + "/";
+    constexpr size_t kAsked = 2000;
+    for (size_t i = 0; i < kAsked; ++i) http.get(i % 2 ? huge : "file:///" + std::to_string(i), 1000, nullptr);
+    ASSERT_TRUE(test::pollUntil([&] { http.poll(); }, [&] { return http.pending() == 0; }));
+    const auto& log = http.requestLog();
+    ASSERT_EQ(log.size(), AddressLog::kEntries);
+    EXPECT_EQ(log.front(), "file:///" + std::to_string(kAsked - AddressLog::kEntries));
+    EXPECT_EQ(log.back(), huge.substr(0, AddressLog::kLength));
+    fetch(server.url("/ok"));
+    EXPECT_EQ(http.requestLog().back(), server.url("/ok"));
+    EXPECT_EQ(http.requestLog().size(), AddressLog::kEntries);
+}
+
 }  // namespace
 }  // namespace tavro
