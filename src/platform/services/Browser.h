@@ -1,8 +1,9 @@
 #pragma once
 // Opens an address in the system's browser.
 //
-// Only absolute http/https addresses of at most kMaxLength bytes with no control characters
-// are handed over; others are refused and not logged. On Linux the opener ("xdg-open", or the
+// Only absolute http/https addresses of at most kMaxLength bytes that parse as URLs with a
+// valid host, in valid UTF-8 with no control or bidirectional-override characters, are handed
+// over; others are refused and not logged. On Linux the opener ("xdg-open", or the
 // program in TAVRO_BROWSER_OPENER, or the one given) is started with posix_spawnp and the
 // address as its one argument, never through a shell; its process is reaped by poll(). On
 // Windows the system's URL handler opens it. In recording mode (headless) nothing starts and

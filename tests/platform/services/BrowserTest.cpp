@@ -61,6 +61,44 @@ TEST_F(BrowserTest, RefusedAddressesAreNeitherOpenedNorLogged) {
     EXPECT_TRUE(recorder.open("HTTPS://127.0.0.1/x"));
 }
 
+// What an ad page may hand over: only addresses that parse with a real host and read as what
+// they lead to.
+TEST_F(BrowserTest, OnlyAddressesThatParseAndReadPlainlyAreOpened) {
+    const std::string hostile[] = {
+        "https://a b c/",
+        "https://\u202eevil.com",
+        "https://evil.com/\u202egpj.exe",
+        "https://evil\u2067.com/",
+        "https://\u200fexample.com/",
+        "http://%00/",
+        "http://%20/",
+        "http://exa\x80mple.com/",  // a C1 control as a raw byte: invalid UTF-8
+        "http://exa\xc2\x85mple.com/",  // and encoded (U+0085)
+        "http://example.com/\xff\xfe",
+        "http://example.com/\xc0\xaf",  // an overlong '/'
+        "http://example.com/\xed\xa0\x80",  // a surrogate
+        "http://example.com/\xe2\x80",  // cut short
+        "http://[::1/",
+        "http://exa<mple.com/",
+        "http://example.com:99999/",
+        "http://:80/",
+        "http://@/",
+    };
+    const std::string good[] = {
+        "https://example.com/",
+        "http://127.0.0.1:8080/api_v1/review.php?app_id=85&v=1.0",
+        "https://[::1]:8443/a#b",
+        "https://例え.jp/ページ?q=あ",
+        "https://example.com/a b",  // a space after the host is the browser's to encode
+        "HTTPS://Example.COM/%E2%80%AE",  // an encoded override is only text in the address
+    };
+    Browser b(Browser::Mode::Record);
+    for (const auto& url : hostile) EXPECT_FALSE(b.open(url)) << url;
+    EXPECT_TRUE(b.openedLog().empty());
+    for (const auto& url : good) EXPECT_TRUE(b.open(url)) << url;
+    EXPECT_EQ(b.openedLog().size(), std::size(good));
+}
+
 TEST_F(BrowserTest, ShellMetacharactersReachTheOpenerAsOneUnchangedArgument) {
     const std::string url =
         "http://127.0.0.1/api_v1/tw_ver2.php?a=1;touch${IFS}/tmp/x&b=$(id)|`id`'q'\"r\"<z>*~#!\\ end";
