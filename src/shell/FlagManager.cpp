@@ -1,5 +1,7 @@
 #include "shell/FlagManager.h"
 
+#include <algorithm>
+
 #include "services/Record.h"
 #include "shell/IllegalOperationError.h"
 #include "shell/StoredValues.h"
@@ -16,31 +18,24 @@ FlagManager::FlagManager() {
 }
 
 void FlagManager::setObjStat(const std::string& key, int stat) {
-    for (size_t i = 0; i < dicKeyArray.size(); ++i) {
-        if (dicKeyArray[i] == key) {
-            dicStatArray[i] = stat;
-            return;
-        }
+    auto [it, added] = index_.try_emplace(key, dicKeyArray.size());
+    if (!added) {
+        dicStatArray[it->second] = stat;
+        return;
     }
     dicKeyArray.push_back(key);
     dicStatArray.push_back(stat);
 }
 
 int FlagManager::getObjStat(const std::string& key) const {
-    for (size_t i = 0; i < dicKeyArray.size(); ++i)
-        if (dicKeyArray[i] == key) return dicStatArray[i];
-    return 0;
-}
-
-bool FlagManager::hasKey(const std::string& key) const {
-    for (const auto& k : dicKeyArray)
-        if (k == key) return true;
-    return false;
+    auto it = index_.find(key);
+    return it == index_.end() ? 0 : dicStatArray[it->second];
 }
 
 void FlagManager::delAllObjStat() {
     dicKeyArray.clear();
     dicStatArray.clear();
+    index_.clear();
 }
 
 void FlagManager::saveFlag(Record& record) const {
@@ -59,8 +54,10 @@ void FlagManager::loadFlag(Record& record) {
     const auto keys = StoredValues::strings(record.get("dicKeyArray"));
     const auto stats = StoredValues::ints(record.get("dicStatArray"));
     delAllObjStat();
-    for (size_t i = 0; i < keys.size() && i < stats.size(); ++i) {
-        if (!hasKey(keys[i])) {
+    const size_t pairs = std::min(keys.size(), stats.size());
+    index_.reserve(pairs);
+    for (size_t i = 0; i < pairs; ++i) {
+        if (index_.try_emplace(keys[i], dicKeyArray.size()).second) {
             dicKeyArray.push_back(keys[i]);
             dicStatArray.push_back(stats[i]);
         }

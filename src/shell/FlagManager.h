@@ -3,6 +3,7 @@
 // ("Section" + N). They belong to a moment of play, so every section snapshot saves and
 // restores them. Keys keep the order in which they were first set; a key never set reads 0.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tavro {
@@ -27,7 +28,8 @@ public:
     std::vector<int> dicStatArray;
 
 private:
-    bool hasKey(const std::string& key) const;
+    // Where each key stands in the lists, so a snapshot of any number of flags loads in linear time.
+    std::unordered_map<std::string, size_t> index_;
     struct Token {};
     explicit FlagManager(Token) {}
 };

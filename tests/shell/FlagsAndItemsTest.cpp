@@ -87,6 +87,30 @@ TEST_F(ShellStores, DamagedFlagListsLoadOnlyTheirMatchingPairs) {
     EXPECT_EQ(flags.getObjStat("Section2"), 0);
 }
 
+// A tampered snapshot with a million flags (each key twice) loads at once, not in hours.
+TEST_F(ShellStores, AMillionFlagsLoadInLinearTime) {
+    constexpr int kKeys = 500000;
+    nlohmann::json keys = nlohmann::json::array(), stats = nlohmann::json::array();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kKeys; ++i) {
+            keys.push_back("Section" + std::to_string(i));
+            stats.push_back(round == 0 ? i : -1);
+        }
+    }
+    Record& sec = store->open("tavrosec8");
+    sec.set("initFlg", 1);
+    sec.set("dicKeyArray", std::move(keys));
+    sec.set("dicStatArray", std::move(stats));
+    flags.loadFlag(sec);
+    ASSERT_EQ(flags.dicKeyArray.size(), size_t(kKeys));
+    EXPECT_EQ(flags.dicKeyArray.back(), "Section" + std::to_string(kKeys - 1));
+    EXPECT_EQ(flags.getObjStat("Section123456"), 123456);  // the first entry of a key holds
+    flags.setObjStat("Section7", 70);
+    flags.setObjStat("Extra", 1);
+    EXPECT_EQ(flags.getObjStat("Section7"), 70);
+    EXPECT_EQ(flags.dicKeyArray.size(), size_t(kKeys) + 1);
+}
+
 TEST_F(ShellStores, ItemsStayPackedInTheOrderGained) {
     EXPECT_TRUE(items.addItem(3));
     EXPECT_TRUE(items.addItem(7));
