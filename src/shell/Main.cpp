@@ -734,10 +734,15 @@ bool Main::loadGameData(Record* so) {
     takeAtLeast(*so, "chapterNo", 0, chapterNo);
     takeAtLeast(*so, "sectionNo", -1, sectionNo);
     sectionNo = std::min(sectionNo, SECTION_NUM - 1);
+    // A gauge holds 0 to 100 and a forecast can move it at most end to end; a damaged record's
+    // values beyond that would overflow when the points are added.
     const auto gauges = StoredValues::ints(so->get("gaugePoint"), 2, 0);
     const auto adds = StoredValues::ints(so->get("gaugeAddPoint"), 2, 0);
-    std::copy(gauges.begin(), gauges.end(), gaugePoint.begin());
-    std::copy(adds.begin(), adds.end(), gaugeAddPoint.begin());
+    constexpr int span = GAUGE_MAX - GAUGE_MIN;
+    for (size_t i = 0; i < gaugePoint.size(); ++i) {
+        gaugePoint[i] = std::clamp(gauges[i], GAUGE_MIN, GAUGE_MAX);
+        gaugeAddPoint[i] = std::clamp(adds[i], -span, span);
+    }
     takeAtLeast(*so, "smaphoModeStat", 0, smaphoModeStat);
     takeAtLeast(*so, "gaugeModeStat", 0, gaugeModeStat);
     readChat(*so, 1, talkDataArray1);

@@ -2,6 +2,8 @@
 // the bounds of every save, what survives a restart, and records damaged on disk.
 #include "MainFixture.h"
 
+#include <climits>
+
 #include "services/RecordStore.h"
 
 namespace tavro::test {
@@ -240,6 +242,31 @@ TEST_F(MainStore, GaugesAndModesStayWithinTheirBounds) {
         EXPECT_EQ(m.gaugePoint[size_t(index)], r.after);
         EXPECT_EQ(m.gaugePoint[size_t(1 - index)], r.before);
     }
+
+    // A tampered snapshot's gauges are bounded when read, so committing its forecast cannot overflow.
+    struct Stored {
+        nlohmann::json points, adds;
+        std::array<int, 2> gauge, forecast, committed;
+    } stored[] = {
+        {{INT_MAX, INT_MIN}, {INT_MAX, INT_MIN}, {100, 0}, {100, -100}, {100, 0}},
+        {{INT_MIN, 1e300}, {INT_MIN, INT_MAX}, {0, 100}, {-100, 100}, {0, 100}},
+        {{-1, 101}, {-101, 101}, {0, 100}, {-100, 100}, {0, 100}},
+        {{70, 20}, {5, -3}, {70, 20}, {5, -3}, {75, 17}},
+    };
+    Record& so = *m.so_section[5];
+    for (const Stored& s : stored) {
+        SCOPED_TRACE(s.points.dump() + " " + s.adds.dump());
+        so.set("initFlg", 1);
+        so.set("gaugePoint", s.points);
+        so.set("gaugeAddPoint", s.adds);
+        ASSERT_TRUE(m.loadSectionData(5));
+        EXPECT_EQ(m.gaugePoint, s.gauge);
+        EXPECT_EQ(m.gaugeAddPoint, s.forecast);
+        m.addCharaP(Main::CHARA_NO_KANO, m.gaugeAddPoint[0]);
+        m.addCharaP(Main::CHARA_NO_GAL, m.gaugeAddPoint[1]);
+        EXPECT_EQ(m.gaugePoint, s.committed);
+    }
+
     m.changeGaugeMode(5);
     EXPECT_EQ(m.gaugeModeStat, 2);
     m.changeSmaphoMode(0);
