@@ -255,8 +255,9 @@ bool GameScene::hasSectionClass(int sctNo) const {
 // A damaged store or a bad row can name a section that has no class: such a scene starts at
 // its chapter's first section, or goes back to the title when that has none either.
 bool GameScene::loadFirstSection() {
-    if (main.chapterNo < 0 || main.chapterNo >= SectionPro::CHAPTER_NUM)
-        main.chapterNo = SectionPro::getChapterNo(main.sectionNo);
+    // Play runs in chapters 0 to 7; the route map's later lists group the epilogue's ends.
+    if (main.chapterNo < 0 || main.chapterNo > EPILOGUE_CHAPTER)
+        main.chapterNo = std::min(SectionPro::getChapterNo(main.sectionNo), EPILOGUE_CHAPTER);
     if (main.sectionNo < 0) main.sectionNo = SectionPro::getSectionNo(main.chapterNo, 0);
     if (!hasSectionClass(main.sectionNo)) {
         const int first = SectionPro::getSectionNo(main.chapterNo, 0);

@@ -1,6 +1,8 @@
 // Scenario tests of the game scene: small story sections played on the real, headless game.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "SceneFixture.h"
 #include "engine/BlackFade.h"
 #include "engine/InfoBar.h"
@@ -450,6 +452,23 @@ TEST_F(SceneTest, ASectionWithoutAClassFallsBackInsteadOfBreakingPlay) {
     m().moveScene(Main::SCENE_GAME);
     for (int i = 0; i < 200 && m().sceneName() != "title"; ++i) frames(1);
     EXPECT_EQ(m().sceneName(), "title");
+}
+
+// A damaged chapter number is taken from the section: its play chapter (0 to 7), never the
+// number of the route map's list that holds the section (an ending's 11, say).
+TEST_F(SceneTest, ADamagedChapterNumberBecomesThePlayChapterOfTheSection) {
+    struct Case {
+        int stored, section, chapter;
+    } cases[] = {{15, 1000, 7}, {99, 1202, 7}, {INT_MAX, 12, 0}, {-4, 100, 2}, {8, 602, 7}, {3, 200, 3}};
+    for (const Case& c : cases) def(c.section, [](TestSection& s) { s.add(); });
+    int position = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stored << " at section " << c.section);
+        if (game) m().sequenceNo = position += 10;  // an empty position: the state set here is played
+        play(c.stored, c.section);
+        EXPECT_EQ(sectionNo(), c.section);
+        EXPECT_EQ(m().chapterNo, c.chapter);
+    }
 }
 
 // Section 603's item question without the socks answers branch 2 while its page is being
