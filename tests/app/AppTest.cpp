@@ -120,6 +120,7 @@ TEST_F(AppTest, BadInputStopsWithItsStatusAndSaysWhy) {
         {"--input " + at("bad.txt"), 2, "line 2"},
         {"--input " + at("missing.txt"), 2, "missing.txt"},
         {"--input " + at("path.txt"), 3, "'no/such/thing'"},
+        {"--frames 2000 --input " + quote(dir.string()), 2, dir.string()},  // a folder
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -142,6 +143,10 @@ TEST_F(AppTest, StartFailuresExitWithStatusOneAndAMessage) {
         {"TAVRO_ASSET_DIR=" + at("assets"), headless(), "broken.json"},
         {"TAVRO_FONT=" + at("no-such-font.ttf"), headless(), "no-such-font.ttf"},
         {"", "--headless --data-dir " + at("file"), (dir / "file").string()},
+        // Writes that fail: a full disk.
+        {"", headless() + " --screenshot /dev/full", "cannot write /dev/full"},
+        {"", headless() + " --dump-state /dev/full", "cannot write /dev/full"},
+        {"", headless() + " --dump-tree /dev/full", "cannot write /dev/full"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "display/Stage.h"
@@ -20,6 +22,38 @@ constexpr int kStageH = int(Stage::kHeight);
 struct TextureDeleter {
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
+
+std::string& bytesOf(SDL_RWops* rw) { return *static_cast<std::string*>(rw->hidden.unknown.data1); }
+
+// The PNG is encoded into memory and written by us: SDL_image does not report a write that
+// fails (a full disk, /dev/full), and a screenshot that was not written must say so.
+bool encodePng(SDL_Surface* surface, std::string& png) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &png;
+    rw->size = [](SDL_RWops* c) { return Sint64(bytesOf(c).size()); };
+    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) {
+        return whence == RW_SEEK_CUR && offset == 0 ? Sint64(bytesOf(c).size()) : Sint64(-1);  // tell only
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) { return size_t(0); };
+    rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) {
+        bytesOf(c).append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* c) {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
+
+bool writeAll(const std::string& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    out.close();  // the last bytes reach the file here, or fail to
+    return bool(out);
+}
 
 }  // namespace
 
@@ -114,10 +148,15 @@ bool Renderer::savePixels(const std::string& file, std::string& error) {
         error = std::string("cannot wrap the frame: ") + SDL_GetError();
         return false;
     }
-    int rc = IMG_SavePNG(surface, file.c_str());
+    std::string png;
+    const bool encoded = encodePng(surface, png);
     SDL_FreeSurface(surface);
-    if (rc != 0) {
-        error = "cannot write " + file + ": " + IMG_GetError();
+    if (!encoded) {
+        error = "cannot encode the screenshot: " + std::string(IMG_GetError());
+        return false;
+    }
+    if (!writeAll(file, png)) {
+        error = "cannot write " + file;
         return false;
     }
     return true;

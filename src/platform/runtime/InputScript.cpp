@@ -4,7 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <system_error>
 
 namespace tavro {
 
@@ -61,11 +62,18 @@ InputScript InputScript::parse(std::string_view text) {
 }
 
 InputScript InputScript::load(const std::filesystem::path& file) {
+    // A folder opens as a stream that reads nothing, which would run an empty script for ever.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw ScriptError(0, "cannot read " + file.string() + ": a folder");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ScriptError(0, "cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str());
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::ios_base::failure& e) {
+        throw ScriptError(0, "cannot read " + file.string() + ": " + e.what());
+    }
+    return parse(text);
 }
 
 void InputScript::parseLine(std::string_view line, int number) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -10,13 +12,29 @@ namespace tavro {
 
 namespace {
 
-nlohmann::json readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nlohmann::json::object();  // no settings file: nothing set
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_object()) return j;
-    std::cerr << "tavro: " << file.string() << " is not a JSON object; its settings are ignored\n";
+nlohmann::json ignored(const std::filesystem::path& file, const std::string& why) {
+    std::cerr << "tavro: " << file.string() << " " << why << "; its settings are ignored\n";
     return nlohmann::json::object();
+}
+
+nlohmann::json readFile(const std::filesystem::path& file) {
+    // Only a regular file is opened: a folder cannot be read and a FIFO would wait for ever.
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return nlohmann::json::object();
+    if (ec) return ignored(file, "cannot be read (" + ec.message() + ")");
+    if (status.type() != std::filesystem::file_type::regular) return ignored(file, "is not a regular file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return ignored(file, "cannot be read");
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::ios_base::failure& e) {  // a read error, such as EIO
+        return ignored(file, std::string("cannot be read (") + e.what() + ")");
+    }
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_object()) return j;
+    return ignored(file, "is not a JSON object");
 }
 
 std::string pick(const nlohmann::json& file, const char* key, const char* envName) {

@@ -1,9 +1,16 @@
 #include "services/Settings.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 
 #include "TempDir.h"
 #include "services/DeviceInfo.h"
@@ -49,6 +56,33 @@ TEST(SettingsTest, TheEnvironmentOverridesTheFile) {
     Settings broken(dir.path());
     EXPECT_NE(testing::internal::GetCapturedStderr().find("settings.json"), std::string::npos);
     EXPECT_EQ(broken.pushHost(), "");
+}
+
+// A settings.json that is no regular file is named in a warning and ignored: a folder cannot be
+// read and a FIFO would hold the start for ever.
+TEST(SettingsTest, OnlyARegularFileIsRead) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"link to a folder", [](const fs::path& p) { fs::create_directory_symlink(p.parent_path(), p); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        test::TempDir dir;
+        const fs::path file = dir.path() / "settings.json";
+        make(file);
+        testing::internal::CaptureStderr();
+        auto read = std::async(std::launch::async, [&] { return Settings(dir.path()).adHost(); });
+        if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "reading the settings waits for a writer";
+            close(open(file.c_str(), O_WRONLY));  // lets the reader go
+        }
+        EXPECT_EQ(read.get(), "");
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_NE(warning.find(file.string()), std::string::npos) << warning;
+        EXPECT_NE(warning.find("not a regular file"), std::string::npos) << warning;
+    }
 }
 
 TEST(DeviceInfoTest, EnvironmentSetsTheFactsAndWinsOverTheMeasurement) {
