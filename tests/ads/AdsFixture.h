@@ -63,7 +63,9 @@ protected:
     std::string at(const std::string& pathAndQuery) const { return host() + pathAndQuery; }
     void page(const std::string& pathAndQuery, const std::string& title, int status = 200,
               const std::string& link = "") {
-        std::string body = "<html><head><title>" + title + "</title></head><body>";
+        // The link covers the whole page, so a tap anywhere on the ad lands on it.
+        std::string body = "<html><head><title>" + title + "</title>"
+                           "<style>body { margin: 0 } a { display: block; height: 2000px }</style></head><body>";
         if (!link.empty()) body += "<a href=\"" + link + "\">ad</a>";
         server->route(pathAndQuery, {status, body + "</body></html>", "", false});
     }

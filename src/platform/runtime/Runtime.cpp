@@ -77,6 +77,7 @@ Runtime::Runtime(Config config) : config_(std::move(config)) {
         clock_ = std::make_unique<SystemClock>();
     }
     timers_ = std::make_unique<TimerService>(*clock_);
+    services_->webViews().setClock(clock_.get());
     audio_ = backend_->makeMixer(*clock_);
     assets_->setClasses(&classes_);
     stage_ = std::make_shared<Stage>();

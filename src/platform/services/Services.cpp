@@ -16,7 +16,8 @@ Services::Services(const ServicesOptions& options)
 Services::~Services() = default;
 
 void Services::poll() {
-    http_->poll();  // web views load through it, so this also moves them on
+    http_->poll();  // web views load through it
+    webViews_->poll();
     browser_->poll();
 }
 

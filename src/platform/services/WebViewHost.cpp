@@ -1,76 +1,76 @@
 #include "services/WebViewHost.h"
 
 #include <algorithm>
+#include <chrono>
 
-#include "text/TextField.h"
+#include "services/ImageDecoder.h"
+#include "time/Clock.h"
 
 namespace tavro {
 
 namespace {
-constexpr double kInset = 8;
-const Color kPage = Color::rgb(0xFFFFFF);
-const Color kFrame = Color::rgb(0x7A8A99);
-const Color kCaption = Color::rgb(0x223344);
+const Color kBlank = Color::rgb(0xFFFFFF);
+
+int64_t steadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 }  // namespace
 
-WebViewHost::WebViewHost(HttpClient& http) : http_(http) {}
+WebViewHost::WebViewHost(HttpClient& http)
+    : http_(http), decoder_(std::make_unique<ImageDecoder>()), startNs_(steadyNs()) {}
 
-WebViewHost::~WebViewHost() = default;
+WebViewHost::~WebViewHost() { views_.clear(); }
 
 WebView& WebViewHost::create() {
-    Entry e{std::make_unique<WebView>(http_), std::make_shared<TextField>()};
-    TextFormat f;
-    f.size = 18;
-    f.color = kCaption;
-    e.caption->setFormat(f);
-    e.caption->setWordWrap(true);
-    views_.push_back(std::move(e));
+    views_.push_back(std::make_unique<WebView>(http_, *decoder_));
     ++made_;
-    return *views_.back().view;
+    return *views_.back();
 }
 
 void WebViewHost::destroy(WebView& view) {
-    std::erase_if(views_, [&](const Entry& e) {
-        if (e.view.get() != &view) return false;
+    std::erase_if(views_, [&](const std::unique_ptr<WebView>& v) {
+        if (v.get() != &view) return false;
         made_ += view.revision() + 1;
         return true;
     });
 }
 
+int64_t WebViewHost::nowMs() const { return clock_ ? clock_->millis() : (steadyNs() - startNs_) / 1'000'000; }
+
+void WebViewHost::poll() {
+    if (views_.empty()) return;
+    const int64_t now = nowMs();
+    // By index: a refresh's load may run listeners, which must not add or remove views anyway.
+    for (size_t i = 0; i < views_.size(); ++i) views_[i]->poll(now);
+}
+
 uint64_t WebViewHost::revision() const {
     uint64_t sum = made_;
-    for (const Entry& e : views_) sum += e.view->revision();
+    for (const auto& v : views_) sum += v->revision();
     return sum;
 }
 
 void WebViewHost::draw(Canvas& canvas) const {
-    for (const auto& e : views_)
-        if (e.view->shown()) drawOne(canvas, e);
-}
-
-void WebViewHost::drawOne(Canvas& canvas, const Entry& e) const {
-    const Rect& r = e.view->viewport();
     const Matrix identity;
-    canvas.pushClip(r);
-    canvas.fillRect(identity, r, kPage, 1);
-    canvas.strokeRect(identity, r, 2, kFrame, 1);
-    const std::string& words = e.view->title().empty() ? e.view->location() : e.view->title();
-    if (r.width > 2 * kInset && r.height > 2 * kInset && !words.empty()) {
-        TextField& t = *e.caption;
-        if (t.text() != words) t.setText(words);
-        t.setWidth(r.width - 2 * kInset);
-        t.setHeight(r.height - 2 * kInset);
-        t.setPosition(r.x + kInset, r.y + kInset);
-        t.render(canvas, identity, 1);
+    for (const auto& v : views_) {
+        if (!v->shown()) continue;
+        const Rect& r = v->viewport();
+        canvas.pushClip(r);
+        if (const ImagePtr& pic = v->picture()) {
+            const Rect src{0, 0, double(pic->width()), double(pic->height())};
+            canvas.drawImage(identity, *pic, src, {r.x, r.y, src.width, src.height}, 1);
+        } else {
+            canvas.fillRect(identity, r, kBlank, 1);
+        }
+        canvas.popClip();
     }
-    canvas.popClip();
 }
 
 bool WebViewHost::press(Point p) {
     for (auto it = views_.rbegin(); it != views_.rend(); ++it) {
-        WebView& v = *it->view;
+        WebView& v = **it;
         if (!v.shown() || !v.viewport().contains(p)) continue;
-        if (!v.firstLink().empty()) v.navigate(v.firstLink());
+        v.tap(p);
         return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "PollUntil.h"
+#include "services/HtmlPage.h"
 #include "TestHttpServer.h"
 
 namespace tavro {
@@ -15,7 +16,8 @@ using test::TestHttpServer;
 class WebViewTest : public ::testing::Test {
 protected:
     WebViewTest() : host(http) {
-        server.route("/ad", {200, "<html><head><TITLE> Spring &amp; sale </TITLE></head>"
+        server.route("/ad", {200, "<html><head><TITLE> Spring &amp; sale </TITLE>"
+                                  "<style>body { margin: 0 } a { display: block; height: 100px }</style></head>"
                                   "<body><a class=x href='next?id=2'>go</a><a href=/other>no</a></body></html>",
                              "", false});
         server.route("/next?id=2", {200, "<title>Next page</title>", "", false});
@@ -32,7 +34,7 @@ protected:
         v.addLocationChangeListener([this](const std::string& url) { changes.push_back(url); });
         int before = completes;
         v.loadURL(server.url(path));
-        EXPECT_TRUE(test::pollUntil([&] { http.poll(); }, [&] { return completes > before; })) << path;
+        EXPECT_TRUE(test::pollUntil([&] { http.poll(), host.poll(); }, [&] { return completes > before; })) << path;
         return v;
     }
 
@@ -43,12 +45,13 @@ protected:
     std::vector<std::string> changes;
 };
 
-TEST_F(WebViewTest, PageTitleLocationAndFirstLink) {
+TEST_F(WebViewTest, PageTitleLocationAndLinks) {
     WebView& v = loaded("/ad", {0, 0, 450, 375});
     EXPECT_EQ(v.title(), "Spring & sale");
     EXPECT_EQ(v.location(), server.url("/ad"));
     EXPECT_EQ(v.status(), 200);
-    EXPECT_EQ(v.firstLink(), server.url("/next?id=2"));
+    ASSERT_TRUE(v.page());
+    EXPECT_EQ(v.page()->links(), (std::vector<std::string>{server.url("/next?id=2"), server.url("/other")}));
     EXPECT_FALSE(v.loading());
 
     WebView& moved = loaded("/moved", {0, 0, 10, 10});
@@ -72,10 +75,13 @@ TEST_F(WebViewTest, ATapAsksFirstAndACancelledChangeLoadsNothing) {
     EXPECT_EQ(v.location(), server.url("/ad"));
     EXPECT_EQ(http.requestLog().size(), requests);
 
+    EXPECT_TRUE(host.press({399, 250}));  // under the second link
+    EXPECT_EQ(asked.back(), server.url("/other"));
+
     veto = false;
     int before = completes;
-    EXPECT_TRUE(host.press({399, 299}));
-    ASSERT_TRUE(test::pollUntil([&] { http.poll(); }, [&] { return completes > before; }));
+    EXPECT_TRUE(host.press({399, 199}));
+    ASSERT_TRUE(test::pollUntil([&] { http.poll(), host.poll(); }, [&] { return completes > before; }));
     EXPECT_EQ(v.location(), server.url("/next?id=2"));
     EXPECT_EQ(v.title(), "Next page");
     EXPECT_EQ(changes.back(), server.url("/next?id=2"));
@@ -105,7 +111,7 @@ TEST_F(WebViewTest, OnlyWebAddressesLoadAndStopEndsALoadQuietly) {
     WebView& v = loaded("/ad", {0, 0, 100, 100});
     int before = errors;
     for (const char* url : {"javascript:alert(1)", "file:///etc/passwd", "data:text/html,x"}) v.loadURL(url);
-    ASSERT_TRUE(test::pollUntil([&] { http.poll(); }, [&] { return errors >= before + 1; }));
+    ASSERT_TRUE(test::pollUntil([&] { http.poll(), host.poll(); }, [&] { return errors >= before + 1; }));
     EXPECT_EQ(v.location(), server.url("/ad"));  // each load replaced the last; none moved the view
 
     int done = completes + errors;
@@ -125,7 +131,7 @@ TEST_F(WebViewTest, TenViewsLoadAtOnce) {
         views.back()->addCompleteListener([this] { ++completes; });
         views.back()->loadURL(server.url("/ad"));
     }
-    ASSERT_TRUE(test::pollUntil([&] { http.poll(); }, [&] { return completes == 10; }));
+    ASSERT_TRUE(test::pollUntil([&] { http.poll(), host.poll(); }, [&] { return completes == 10; }));
     for (WebView* v : views) EXPECT_EQ(v->title(), "Spring & sale");
 }
 
@@ -145,24 +151,19 @@ struct RecordingCanvas : Canvas {
     void popClip() override { --openClips; }
 };
 
-bool inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
-}
-
-TEST_F(WebViewTest, DrawsAFramedPageWithItsTitleInsideEachShownViewport) {
+TEST_F(WebViewTest, DrawsEachShownViewsPictureInItsViewportAndBlankBeforeAPage) {
     const Rect where{20, 40, 450, 375};
     loaded("/ad", where);
     host.create().setViewport({0, 0, 0, 0});  // hidden: draws nothing
+    host.create().setViewport({500, 0, 100, 50});  // no page yet: blank
     RecordingCanvas canvas;
     host.draw(canvas);
+    ASSERT_EQ(canvas.images.size(), 1u);
+    EXPECT_EQ(canvas.images[0], where);
     ASSERT_EQ(canvas.fills.size(), 1u);
-    EXPECT_EQ(canvas.fills[0].x, where.x);
-    EXPECT_EQ(canvas.fills[0].width, where.width);
-    EXPECT_EQ(canvas.strokes.size(), 1u);
-    EXPECT_EQ(canvas.clips.size(), 1u);
+    EXPECT_EQ(canvas.fills[0], (Rect{500, 0, 100, 50}));
+    EXPECT_EQ(canvas.clips, (std::vector<Rect>{where, {500, 0, 100, 50}}));
     EXPECT_EQ(canvas.openClips, 0);
-    ASSERT_FALSE(canvas.images.empty());  // the title's text
-    for (const Rect& r : canvas.images) EXPECT_TRUE(inside(r, where));
 }
 
 // The renderer redraws when the host's revision moves: every change to what is drawn moves it,
