@@ -93,7 +93,8 @@ PixelBox PixelBox::intersected(const PixelBox& o) const {
     return {l, t, r - l, b - t};
 }
 
-PagePainter::PagePainter(Image& target, FontBook& fonts) : target_(target), fonts_(fonts) {
+PagePainter::PagePainter(Image& target, FontBook& fonts)
+    : target_(target), fonts_(fonts), pixels_(target.pixels().data()), stride_(size_t(target.width())) {
     clips_.push_back({0, 0, target.width(), target.height()});
 }
 
@@ -110,12 +111,12 @@ void PagePainter::popClip() {
 
 void PagePainter::blendPixel(int x, int y, Color c, uint32_t coverage) {
     if (coverage == 0) return;
-    uint32_t& dst = target_.pixels()[size_t(y) * size_t(target_.width()) + size_t(x)];
+    uint32_t& dst = pixels_[size_t(y) * stride_ + size_t(x)];
     dst = over(dst, c, (coverage * c.a + 127) / 255);
 }
 
 uint32_t PagePainter::roundCoverage(const PixelBox& box, const CornerRadii& r, int px, int py) {
-    if (!inCornerArea(box, r, px, py)) return 255;
+    if (r.none() || !inCornerArea(box, r, px, py)) return 255;
     int hits = 0;
     for (int j = 0; j < kGrid; ++j)
         for (int i = 0; i < kGrid; ++i)
@@ -128,8 +129,20 @@ void PagePainter::fillBox(const PixelBox& box, const CornerRadii& radii, Color c
     if (area.empty() || c.a == 0) return;
     const CornerRadii r = fitted(radii, box);
     const bool round = !r.none();
-    for (int y = area.y; y < area.bottom(); ++y)
-        for (int x = area.x; x < area.right(); ++x) blendPixel(x, y, c, round ? roundCoverage(box, r, x, y) : 255);
+    if (!round && c.a == 255) {  // the common case: rows of one value
+        const uint32_t v = (255u << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+        for (int y = area.y; y < area.bottom(); ++y) {
+            uint32_t* row = pixels_ + size_t(y) * stride_;
+            std::fill(row + area.x, row + area.right(), v);
+        }
+        return;
+    }
+    const int bandTop = box.y + std::max(r.topLeftY, r.topRightY);
+    const int bandBottom = box.bottom() - std::max(r.bottomLeftY, r.bottomRightY);
+    for (int y = area.y; y < area.bottom(); ++y) {
+        const bool corners = round && (y < bandTop || y >= bandBottom);
+        for (int x = area.x; x < area.right(); ++x) blendPixel(x, y, c, corners ? roundCoverage(box, r, x, y) : 255);
+    }
 }
 
 void PagePainter::strokeBox(const PixelBox& box, const int widths[4], const Color colors[4], const CornerRadii& radii) {
@@ -177,14 +190,35 @@ void PagePainter::drawImage(const Image& img, const PixelBox& to, const PixelBox
     const bool round = !r.none();
     const bool exact = to.width == img.width() && to.height == img.height();
     const double sx = double(img.width()) / to.width, sy = double(img.height()) / to.height;
-    const auto& src = img.pixels();
+    const uint32_t* src = img.pixels().data();
+    if (exact && !round) {  // the common case: the picture at its own size, square-cornered
+        for (int y = area.y; y < area.bottom(); ++y) {
+            const uint32_t* srow = src + size_t(wrap(y - to.y, to.height)) * size_t(img.width());
+            uint32_t* row = pixels_ + size_t(y) * stride_;
+            int lx = wrap(area.x - to.x, to.width);
+            for (int x = area.x; x < area.right(); ++x, lx = lx + 1 == to.width ? 0 : lx + 1) {
+                const uint32_t p = srow[lx];
+                if ((p >> 24) == 255) row[x] = p;
+                else blendPixel(x, y, {channel(p, 16), channel(p, 8), channel(p, 0), channel(p, 24)}, 255);
+            }
+        }
+        return;
+    }
+    const int bandTop = clipBox.y + std::max(r.topLeftY, r.topRightY);
+    const int bandBottom = clipBox.bottom() - std::max(r.bottomLeftY, r.bottomRightY);
     for (int y = area.y; y < area.bottom(); ++y) {
         const int ly = wrap(y - to.y, to.height);
-        for (int x = area.x; x < area.right(); ++x) {
-            const int lx = wrap(x - to.x, to.width);
+        const bool corners = round && (y < bandTop || y >= bandBottom);
+        uint32_t* row = pixels_ + size_t(y) * stride_;
+        int lx = wrap(area.x - to.x, to.width);
+        for (int x = area.x; x < area.right(); ++x, lx = lx + 1 == to.width ? 0 : lx + 1) {
             const uint32_t p = exact ? src[size_t(ly) * size_t(img.width()) + size_t(lx)]
                                      : sample(img, (lx + 0.5) * sx - 0.5, (ly + 0.5) * sy - 0.5);
-            const uint32_t cover = round ? roundCoverage(clipBox, r, x, y) : 255;
+            const uint32_t cover = corners ? roundCoverage(clipBox, r, x, y) : 255;
+            if (cover == 255 && (p >> 24) == 255) {
+                row[x] = p;  // opaque pixel, wholly inside: no blending to do
+                continue;
+            }
             const Color c{channel(p, 16), channel(p, 8), channel(p, 0), channel(p, 24)};
             blendPixel(x, y, c, cover);
         }

@@ -59,6 +59,8 @@ private:
 
     Image& target_;
     FontBook& fonts_;
+    uint32_t* pixels_;  // the target's, which keeps its size while painted
+    size_t stride_;
     std::vector<PixelBox> clips_;
 };
 
