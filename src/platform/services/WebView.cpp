@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/Stage.h"
 #include "services/HtmlPage.h"
 #include "services/PageImages.h"
 #include "services/Url.h"
@@ -16,6 +17,14 @@ constexpr int kPageTimeoutMs = 30000;
 constexpr int kSelfRefreshFloorMs = 1000;
 
 int pictureSide(double v) { return std::clamp(int(std::ceil(v)), 0, WebView::kMaxPictureSide); }
+
+// Where a view can be seen: the stage and a margin around it that wider or taller windows show.
+// Views parked beyond it (ads waiting to be placed) keep their page but no picture.
+constexpr double kSeenMargin = 300;
+bool nearStage(const Rect& r) {
+    const Rect seen{-kSeenMargin, -kSeenMargin, Stage::kWidth + 2 * kSeenMargin, Stage::kHeight + 2 * kSeenMargin};
+    return !r.intersected(seen).empty();
+}
 }  // namespace
 
 WebView::WebView(HttpClient& http, ImageDecoder& decoder)
@@ -121,6 +130,11 @@ void WebView::poll(int64_t nowMs) {
     if (images_->poll()) {
         page_->relayout();
         dirty_ = true;
+    }
+    if (!nearStage(viewport_)) {
+        if (picture_) picture_.reset(), ++revision_;
+        dirty_ = true;  // painted when it comes in sight
+        return;
     }
     if (dirty_) repaint();
 }

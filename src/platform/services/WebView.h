@@ -16,7 +16,8 @@
 //
 // The page is laid out once per load and per viewport size, painted once per layout and drawn
 // from that picture; a hidden view (empty viewport) stops fetching pictures and lets its picture
-// go until it shows again. A load that never ends costs nothing while it waits.
+// go until it shows again, and one parked far off the stage keeps no picture. A load that never
+// ends costs nothing while it waits.
 #include <cstdint>
 #include <functional>
 #include <memory>

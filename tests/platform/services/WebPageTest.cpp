@@ -343,6 +343,14 @@ TEST_F(WebPageTest, AnUnchangedPageKeepsItsPicture) {
     frame();
     ASSERT_TRUE(v.picture());
     EXPECT_EQ(v.picture()->width(), 320);
+
+    v.setViewport({0, -1000, 320, 250});  // parked far above the stage, as ads wait
+    frame();
+    EXPECT_FALSE(v.picture());
+    v.setViewport({0, 700, 320, 250});  // placed: painted again
+    frame();
+    ASSERT_TRUE(v.picture());
+    EXPECT_EQ(v.picture()->height(), 250);
 }
 
 }  // namespace
