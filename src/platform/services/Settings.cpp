@@ -58,8 +58,10 @@ std::string Settings::normalise(const std::string& value) {
     if (b == std::string::npos) return "";
     std::string v = value.substr(b, value.find_last_not_of(space) - b + 1);
     if (v.find("://") == std::string::npos) v = "https://" + v;
-    while (!v.empty() && v.back() == '/') v.pop_back();
-    return v;
+    // Trailing slashes go, but not those of the scheme: "/" or "http://" names no host.
+    const size_t host = v.find("://") + 3;
+    while (v.size() > host && v.back() == '/') v.pop_back();
+    return v.size() == host ? "" : v;
 }
 
 }  // namespace tavro

@@ -37,6 +37,12 @@ TEST(SettingsTest, HostsAreBaseAddressesWithTheirScheme) {
     for (auto& [in, want] : cases) EXPECT_EQ(Settings::normalise(in), want) << in;
 }
 
+// Found by fuzzing settings.json: "/" came out as "https:", a base address with no host.
+TEST(SettingsTest, AValueThatNamesNoHostIsUnset) {
+    for (const char* in : {"/", "//", "http://", "https:///", " http:// "}) EXPECT_EQ(Settings::normalise(in), "") << in;
+    EXPECT_EQ(Settings::normalise("http://h//"), "http://h");
+}
+
 TEST(SettingsTest, TheEnvironmentOverridesTheFile) {
     test::TempDir dir;
     EXPECT_EQ(Settings(dir.path()).adHost(), "");  // no file, no variables: ads down
