@@ -16,39 +16,34 @@ protected:
     bool done() {
         return net([&] { return rt->services().http().pending() == 0; });
     }
-    // What Main does at a title start.
-    void titleStart() {
-        Record& so = main->mainRecord();
-        if (!so.get("install").is_number() || so.get("install") == 0)
-            MyDB::_install(rt->services().http(), main->domain, AdContext::appName, so,
-                           MyDB::osCode(rt->services().device()));
+    // One report as a title start sends it (Main's own condition is tested with Main).
+    void report() {
+        MyDB::_install(rt->services().http(), main->domain, AdContext::appName, main->mainRecord(),
+                       MyDB::osCode(rt->services().device()));
     }
 };
 
-TEST_F(ReportTest, TheInstallIsReportedAtEveryTitleStartUntilA2xxAnswer) {
+TEST_F(ReportTest, OnlyA2xxAnswerMarksTheInstallAsReported) {
     ASSERT_EQ(MyDB::osCode(rt->services().device()), 2);  // a desktop system is not iOS
     Record& so = main->mainRecord();
     for (int status : {500, 404}) {
         answer(kInstall, status, "");
-        titleStart();
+        report();
         EXPECT_EQ(requests().back(), at(kInstall));
         ASSERT_TRUE(done());
         EXPECT_FALSE(so.has("install")) << status;
     }
     server.reset();  // no network at all
-    titleStart();
+    report();
     ASSERT_TRUE(done());
     EXPECT_FALSE(so.has("install"));
 
     server = std::make_unique<TestHttpServer>();
     main->domain = "http://127.0.0.1:" + std::to_string(server->port());
     answer(kInstall, 200, "");
-    titleStart();
+    report();
     ASSERT_TRUE(done());
     EXPECT_EQ(so.get("install"), 1);
-    const size_t sent = requests().size();
-    titleStart();
-    EXPECT_EQ(requests().size(), sent);
     RecordStore other(rt->dataDir());
     EXPECT_EQ(other.open("tavro").get("install"), 1);
 }

@@ -55,6 +55,7 @@ TEST_F(ZengamenTest, APageThatHasNotArrivedIn3sIsDroppedAndTheNextOpeningLoadsAf
     seconds(2.8);
     EXPECT_TRUE(main->log.empty());
     seconds(0.4);
+    ASSERT_FALSE(main->log.empty());
     EXPECT_EQ(main->log.front(), "zengamen_ng");
     EXPECT_EQ(z.x(), -3000);
     EXPECT_EQ(z.stat(), 0);
@@ -67,6 +68,7 @@ TEST_F(ZengamenTest, APageThatHasNotArrivedIn3sIsDroppedAndTheNextOpeningLoadsAf
     z._start();
     EXPECT_EQ(requests().back(), at(kPage + "&xram=8"));
     ASSERT_TRUE(settled(z));
+    ASSERT_FALSE(main->log.empty());
     EXPECT_EQ(main->log.front(), "zengamen_ok");
     EXPECT_EQ(z.stat(), 2);
     EXPECT_FALSE(shows(z, "loading"));
@@ -100,6 +102,7 @@ TEST_F(ZengamenTest, NoHostFailsAtOnceWhileBeingBuilt) {
     main->domain.clear();
     Zengamen& z = make();
     EXPECT_EQ(z.stat(), 9);
+    ASSERT_FALSE(main->log.empty());
     EXPECT_EQ(main->log.front(), "zengamen_ng");
     EXPECT_TRUE(requests().empty());
 }
@@ -111,6 +114,7 @@ TEST_F(ZengamenTest, TheCloseButtonClosesItAndReports) {
     z._start();
     main->log.clear();
     rt->stage().press({320, 670});  // on the close button
+    ASSERT_FALSE(main->log.empty());
     EXPECT_EQ(main->log.front(), "zengamen_stop:0");
     EXPECT_EQ(z.x(), -3000);
     EXPECT_EQ(z.adZengamen->StartFlg, 0);

@@ -3,12 +3,24 @@
 #include "MainFixture.h"
 
 #include "ads/InterAdMC.h"
+#include "ads/Zengamen.h"
+#include "common/AdZengamen.h"
+#include "display/Stage.h"
 #include "common/Ad.h"
+#include "engine/InfoBar.h"
+#include "events/ATClearPop.h"
+#include "events/ATFailPop.h"
+#include "events/ContinuePop.h"
+#include "events/FakeLoadPop.h"
 #include "events/GaugePop.h"
+#include "events/HappyEndPop.h"
 #include "platform/services/PollUntil.h"
 #include "platform/services/TestHttpServer.h"
 #include "shell/SeMaster.h"
+#include "title/LogPop.h"
 #include "title/MenuPop.h"
+#include "title/SettingPop.h"
+#include "title/TitleBackPop.h"
 #include "time/Random.h"
 
 namespace tavro::test {
@@ -119,51 +131,259 @@ TEST_F(MainAds, ShortAbsenceOpensTheResumeInterstitial) {
     EXPECT_EQ(m.sceneName(), "title");
 }
 
+// The screens' own reserved frames, as the library draws them: each one follows its banner.
 TEST_F(MainAds, BannerReportsSwitchTheReservedFramesOfTheScreensThatExist) {
     TempDir data;
     Game g(data.path());
     g.settle();
     Main& m = g.m();
-    auto withWaku = [](const char* name) {
-        auto screen = std::make_shared<Clip>();
-        auto waku = std::make_shared<Clip>();
-        waku->setName(name);
-        waku->setVisible(false);
-        screen->addChild(waku);
-        return screen;
-    };
-    m.titleScene->setting_pop = withWaku("waku1");
+    ASSERT_TRUE(m.titleScene->setting_pop);
+    DisplayObject* titleWaku = m.titleScene->setting_pop->child("waku1");
+    ASSERT_TRUE(titleWaku) << "the title's settings popup carries the icon ad's frame";
     m._ad_disp_ok(*m.ad_icon_w1);
-    EXPECT_TRUE(m.titleScene->setting_pop->child("waku1")->visible());
+    EXPECT_TRUE(titleWaku->visible());
     m._ad_disp_ng(*m.ad_icon_w1);
-    EXPECT_FALSE(m.titleScene->setting_pop->child("waku1")->visible());
+    EXPECT_FALSE(titleWaku->visible());
 
     m.gameStartFlg = 1;
     m.moveScene(Main::SCENE_GAME);
     g.settle();
-    // The scene's own gauge result (frame inside "_in") and menu; a frame is added where the art has none.
-    auto wakuIn = [](Container* screen) {
-        if (!screen->child("waku3")) {
-            auto waku = std::make_shared<Clip>();
-            waku->setName("waku3");
-            screen->addChild(waku);
-        }
-        DisplayObject* waku = screen->child("waku3");
-        waku->setVisible(false);
-        return waku;
+    GameScene& s = *m.gameScene;
+    auto inner = [](const std::shared_ptr<Clip>& screen) -> Container* {
+        return screen ? screen->child<Container>("_in") : nullptr;
     };
-    ASSERT_TRUE(m.gameScene && m.gameScene->gauge_pop && m.gameScene->menu_pop);
-    auto* gaugeIn = m.gameScene->gauge_pop->child<Container>("_in");
-    ASSERT_TRUE(gaugeIn);
-    DisplayObject* gaugeWaku = wakuIn(gaugeIn);
-    DisplayObject* menuWaku = wakuIn(m.gameScene->menu_pop.get());
-    m._ad_disp_ok(*m.ad_450_375);
-    EXPECT_TRUE(gaugeWaku->visible());
-    EXPECT_TRUE(menuWaku->visible());
-    m._ad_disp_ok(*m.ad_300_250);  // slot 4: neither screen has it
-    m._ad_disp_ng(*m.ad_450_375);
-    EXPECT_FALSE(gaugeWaku->visible());
-    EXPECT_FALSE(menuWaku->visible());
+    struct Screen {
+        const char* name;
+        Container* clip;
+        Ad* banner;
+        const char* waku;
+    };
+    const Screen screens[] = {
+        {"info_bar", s.info_bar, m.ad_icon_w1.get(), "waku1"},
+        {"setting_pop", s.setting_pop.get(), m.ad_icon_w1.get(), "waku1"},
+        {"log_pop", s.log_pop.get(), m.ad_icon_w1.get(), "waku1"},
+        {"atClear_pop", s.atClear_pop.get(), m.ad_450_375.get(), "waku3"},
+        {"atFail_pop", s.atFail_pop.get(), m.ad_450_375.get(), "waku3"},
+        {"continue_pop", s.continue_pop.get(), m.ad_450_375.get(), "waku3"},
+        {"fakeLoad_pop", s.fakeLoad_pop.get(), m.ad_450_375.get(), "waku3"},
+        {"happyEnd_pop/_in", inner(s.happyEnd_pop), m.ad_450_375.get(), "waku3"},
+        {"gauge_pop/_in", inner(s.gauge_pop), m.ad_450_375.get(), "waku3"},
+        {"menu_pop", s.menu_pop.get(), m.ad_450_375.get(), "waku3"},
+        {"titleBack_pop", s.titleBack_pop.get(), m.ad_300_250.get(), "waku4"},
+    };
+    int live = 0;
+    for (const Screen& sc : screens) {
+        SCOPED_TRACE(sc.name);
+        if (!sc.clip) continue;  // built on first use: the library check below covers it
+        ++live;
+        DisplayObject* waku = sc.clip->child(sc.waku);
+        ASSERT_TRUE(waku) << "the library's screen has no " << sc.waku;
+        EXPECT_FALSE(waku->visible()) << "hidden until its banner shows";
+        m._ad_disp_ok(*sc.banner);
+        EXPECT_TRUE(waku->visible());
+        m._ad_disp_ok(*m.ad_feed1);  // another slot leaves it alone
+        m._ad_disp_ng(*sc.banner);
+        EXPECT_FALSE(waku->visible());
+    }
+    EXPECT_GE(live, 6) << "the screens built with the scene";
+    // Every screen of the table carries its frame in the library, built yet or not.
+    EXPECT_EQ(m.runtime().assets().check({{"ATClearPop", {"waku3"}, {}, 0},
+                                          {"ATFailPop", {"waku3"}, {}, 0},
+                                          {"ContinuePop", {"waku3"}, {}, 0},
+                                          {"FakeLoadPop", {"waku3"}, {}, 0},
+                                          {"HappyEndPop", {"_in/waku3"}, {}, 0},
+                                          {"GaugePop", {"_in/waku3"}, {}, 0},
+                                          {"MenuPop", {"waku3"}, {}, 0},
+                                          {"TitleBackPop", {"waku4"}, {}, 0},
+                                          {"LogPop", {"waku1"}, {}, 0},
+                                          {"SettingPop", {"waku1"}, {}, 0}}),
+              std::vector<std::string>{});
+}
+
+TEST_F(MainAds, BannersPauseAndResumeEachInTheirOwnOrder) {
+    const std::vector<std::pair<std::string, std::string>> pages = {
+        {"_300_180.php", "&width=150&textcolor=FFFFFF"},
+        {"_fotter.php", ""},
+        {"_600_500.php", "&width=450"},
+        {"_600_500.php", "&width=300"},
+        {"_feed.php", "&icon_width=100&all_width=465&bgcolor=FFFFFF&textcolor=000000"},
+        {"_feed.php", "&icon_width=120&all_width=500&bgcolor=000000&textcolor=71F0CF"}};
+    for (const auto& [suffix, extra] : pages) page("/ad/tavro/tavro" + suffix + "?app_id=85" + extra + "&v_no=1.0.0" + kXram);
+    auto g = launch();
+    Main& m = g->m();
+    const std::vector<std::pair<Ad*, std::string>> names = {
+        {m.ad_300_250.get(), "300x250"}, {m.ad_450_375.get(), "450x375"}, {m.ad_fotter.get(), "footer"},
+        {m.ad_icon_w1.get(), "icon"},    {m.ad_feed1.get(), "feed1"},     {m.ad_feed2.get(), "feed2"}};
+    for (auto& [ad, name] : names) {
+        ad->_set(0, 0, 100, 100);
+        ad->_start();
+    }
+    ASSERT_TRUE(loaded(*g, [&] {
+        for (auto& [ad, name] : names)
+            if (!ad->is_conmplete()) return false;
+        return true;
+    }));
+    std::vector<std::string> shown, hidden;
+    for (auto& [ad, name] : names) {
+        ad->addEventListener(Ad::DISPLAY_OK, [&shown, n = name](const AdEvent&) { shown.push_back(n); });
+        ad->addEventListener(Ad::DISPLAY_NG, [&hidden, n = name](const AdEvent&) { hidden.push_back(n); });
+    }
+    m.ad_chudan_all();
+    EXPECT_EQ(hidden, (std::vector<std::string>{"300x250", "450x375", "footer", "icon", "feed1", "feed2"}));
+    m.ad_active_all();
+    EXPECT_EQ(shown, (std::vector<std::string>{"450x375", "300x250", "footer", "icon", "feed1", "feed2"}));
+}
+
+// The full-screen ad opens at the first title start of a run that does not run the push step, and
+// again only after a long absence; never at the first start ever, nor on coming back from the game.
+TEST_F(MainAds, TheFullScreenAdOpensOnlyAtTheFirstTitleStartOfALaterRun) {
+    servePages(false);
+    page("/app_cm/300x250_disp.php" + kQuery + kXram);
+    auto opened = [](Main& m) { return m.ad_zengamen->adZengamen->StartFlg == 1; };
+    {
+        auto g = launch();
+        ASSERT_TRUE(loaded(*g, [&] { return !g->m().ad_zengamen->adZengamen->loading(); }));
+        g->settle();
+        ASSERT_EQ(g->counts.titlesStarted, 1);
+        EXPECT_FALSE(opened(g->m())) << "the first start ever runs the push step instead";
+    }
+    auto g = launch();
+    Main& m = g->m();
+    ASSERT_TRUE(loaded(*g, [&] { return !m.ad_zengamen->adZengamen->loading(); }));
+    g->settle();
+    ASSERT_EQ(g->counts.titlesStarted, 1);
+    EXPECT_TRUE(opened(m)) << "the first title start of a later run";
+    g->rt->stage().press({320, 670});  // its close button
+    ASSERT_FALSE(opened(m));
+
+    m.gameStartFlg = 1;
+    m.moveScene(Main::SCENE_GAME);
+    g->settle();
+    m.moveScene(Main::SCENE_TITLE);
+    g->settle();
+    ASSERT_EQ(g->counts.titlesStarted, 2);
+    EXPECT_FALSE(opened(m)) << "back from the game in the same run";
+}
+
+// On resume the title's movie is asked first: a resume during the movie leaves the push mark for
+// the first resume after it, which opens nothing; only the one after that opens the interstitial.
+TEST_F(MainAds, AResumeDuringTheTitleMovieKeepsThePushMarkForTheNextResume) {
+    servePages(true);
+    Device d;
+    d.adHost = "http://127.0.0.1:" + std::to_string(server.port());
+    d.os = "iOS";
+    d.manufacturer = "Apple iOS";
+    Game g(dir.path(), d);
+    Main& m = g.m();
+    ASSERT_TRUE(loaded(g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().is_conmplete(); }));
+    g.settle();
+    ASSERT_TRUE(m.pushInitFlg) << "a first launch on iOS registers for pushes";
+    auto awayAndBack = [&] {
+        g.lifecycle(Type::Deactivate);
+        g.frames(1);
+        g.rt->sleep(10);
+        g.lifecycle(Type::Activate);
+        g.frames(1);
+    };
+    ASSERT_NE(m.titleScene->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
+    awayAndBack();
+    EXPECT_EQ(m.interAdMC->dispFlg, 0);
+    EXPECT_TRUE(m.pushInitFlg) << "the movie is asked before the push mark";
+
+    for (int i = 0; i < 400 && m.titleScene->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE; ++i) g.frames(1);
+    awayAndBack();
+    EXPECT_EQ(m.interAdMC->dispFlg, 0);
+    EXPECT_FALSE(m.pushInitFlg);
+    awayAndBack();
+    EXPECT_EQ(m.interAdMC->dispFlg, 1);
+    EXPECT_EQ(m.interAdMC->modeNo(), 0);
+}
+
+TEST_F(MainAds, AdsFoundLiveStayLiveWhenTheFooterFailsLater) {
+    servePages(false);
+    auto g = launch();
+    Main& m = g->m();
+    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->is_conmplete(); }));
+    EXPECT_TRUE(m.sinsaCheck());
+    server.route("/ad/tavro/tavro_fotter.php" + kQuery + kXram, {404, "", "", false});
+    m.ad_fotter->_reload();
+    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->ngFlg() != 0; }));
+    ASSERT_FALSE(m.ad_fotter->is_conmplete());
+    EXPECT_TRUE(m.sinsaCheck());
+}
+
+TEST_F(MainAds, TheIdleInterstitialWaitsForTheTitleMovieToEnd) {
+    servePages(true);
+    auto g = launch();
+    Main& m = g->m();
+    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().is_conmplete(); }));
+    g->settle();
+    ASSERT_NE(m.titleScene->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
+    m.houchiFrame = Main::HOUCHI_FRAME_MAX;  // the idle limit reached while the movie plays
+    for (int frame = 1; m.titleScene->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE && frame < 400; ++frame) {
+        ASSERT_EQ(m.interAdMC->dispFlg, 0) << "frame " << frame << " of the movie";
+        g->frames(1);
+    }
+    ASSERT_EQ(m.titleScene->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
+    if (m.interAdMC->dispFlg == 0) g->frames(1);
+    EXPECT_EQ(m.interAdMC->dispFlg, 1) << "as soon as the menu is live";
+    EXPECT_EQ(m.interAdMC->modeNo(), 1);
+}
+
+TEST_F(MainAds, AReplaySceneKeepsItsReservedFramesAsTheyAre) {
+    TempDir data;
+    SectionClasses sections;
+    registerSections(sections, {0, 606});  // the replay of ending 1 starts at 606
+    Game g(data.path(), Device{}, &sections);
+    g.settle();
+    Main& m = g.m();
+    m.playEndNo = 1;
+    m.moveScene(Main::SCENE_GAME2);
+    g.settle();
+    ASSERT_TRUE(m.gameScene2);
+    ASSERT_FALSE(m.gameScene);
+    ASSERT_TRUE(m.gameScene2->info_bar);
+    DisplayObject* waku = m.gameScene2->info_bar->child("waku1");
+    ASSERT_TRUE(waku);
+    const bool before = waku->visible();
+    m._ad_disp_ok(*m.ad_icon_w1);
+    EXPECT_EQ(waku->visible(), before);
+    m._ad_disp_ng(*m.ad_icon_w1);
+    EXPECT_EQ(waku->visible(), before);
+}
+
+// Main's own title start sends the install report every time until one has been answered.
+TEST_F(MainAds, TheInstallIsReportedAtEveryTitleStartUntilOneIsAnswered) {
+    const std::string install = "/install/tavro_install.php?ram=4150&os=2";
+    server.route(install, {500, "", "", false});
+    auto g = launch();
+    Main& m = g->m();
+    auto sent = [&] {
+        const auto& log = g->rt->services().requestLog();
+        return std::count_if(log.begin(), log.end(),
+                             [](const std::string& u) { return u.find("/install/") != std::string::npos; });
+    };
+    auto quiet = [&] { return loaded(*g, [&] { return g->rt->services().http().pending() == 0; }); };
+    auto backToTheTitle = [&] {
+        m.gameStartFlg = 1;
+        m.moveScene(Main::SCENE_GAME);
+        g->settle();
+        m.moveScene(Main::SCENE_TITLE);
+        g->settle();
+        ASSERT_TRUE(quiet());
+    };
+    g->settle();
+    ASSERT_TRUE(quiet());
+    EXPECT_EQ(sent(), 1);
+    EXPECT_FALSE(g->record().has("install"));
+    backToTheTitle();
+    EXPECT_EQ(sent(), 2) << "a failed report is sent again";
+    server.route(install, {200, "", "", false});
+    backToTheTitle();
+    EXPECT_EQ(sent(), 3);
+    EXPECT_EQ(g->record().get("install"), 1);
+    backToTheTitle();
+    EXPECT_EQ(sent(), 3) << "not after one was answered";
 }
 
 TEST_F(MainAds, LinksOpenTheirAddressesOnTheAdHost) {

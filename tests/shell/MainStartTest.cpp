@@ -73,6 +73,7 @@ TEST_F(MainStart, VisibleAreaFollowsTheScreenExceptOnDesktops) {
         {"640x960", "iOS", 640, 960, 0, 0},         {"1536x2048", "iOS", 720, 960, -40, 0},
         {"1080x1920", "Android", 640, 1137, 0, -88}, {"1125x2436", "iOS", 640, 1385, 0, -212},
         {"1536x2048", "Windows", 640, 960, 0, 0},   {"1920x1080", "Linux", 640, 960, 0, 0},
+        {"2048x2732", "iOS", 719, 960, -39, 0},  // 719.6 and -39.5, both cut toward zero
     };
     for (const Row& r : rows) {
         TempDir data;
@@ -218,6 +219,27 @@ TEST_F(MainStart, StartCheckWaitsForFastFramesButNotForever) {
     }
 }
 
+// The scene starts behind the closed curtain; its banner (the game's footer) starts only when the
+// curtain has opened and handed itself back on its last frame.
+TEST_F(MainStart, TheGameStartsItsFooterWhenTheCurtainHasOpened) {
+    Game g(dir.path() / "data");
+    g.settle();
+    Main& m = g.m();
+    m.gameStartFlg = 1;
+    m.moveScene(Main::SCENE_GAME);
+    while (!(m.gameScene && m.gameScene->started)) g.frames(1);
+    ASSERT_TRUE(m.loadingMC);
+    EXPECT_EQ(m.ad_fotter->StartFlg(), 0) << "not at the scene's start";
+    int lastFrame = 0;
+    while (m.loadingMC) {
+        lastFrame = m.loadingMC->currentFrame();
+        EXPECT_EQ(m.ad_fotter->StartFlg(), 0) << "curtain frame " << lastFrame;
+        g.frames(1);
+    }
+    EXPECT_EQ(lastFrame, LoadingMC::FRAME_DONE - 1);
+    EXPECT_EQ(m.ad_fotter->StartFlg(), 1) << "the frame the curtain reached its end";
+}
+
 TEST(ShellLibrary, CurtainAndScenesHaveWhatTheShellAsksOfThem) {
     auto lib = AssetLibrary::load(TAVRO_ASSET_DIR);
     EXPECT_EQ(lib->check({{"LoadingMC", {}, {"FRAME_OUT", "FRAME_KIDOU", "FRAME_IN"}, LoadingMC::FRAME_DONE},
@@ -285,6 +307,42 @@ TEST_F(Suspend, AwayIsSilentAndFrozen) {
     EXPECT_EQ(g.rt->stage().frameRate(), 28);
     EXPECT_NE(m.bgmMaster->mainChannel, 0);
     EXPECT_GT(m.houchiFrame, idle);
+}
+
+TEST_F(Suspend, TheTimeAwayIsWrittenToDiskOnlyByTheNextFlush) {
+    const auto dataDir = dir.path() / "data";
+    Game g(dataDir);
+    g.settle();
+    auto onDisk = [&] {
+        RecordStore store(dataDir);
+        return store.open("tavro").get("lastAppData");
+    };
+    ASSERT_TRUE(onDisk().is_null());
+    const int64_t now = g.rt->clock().unixSeconds();
+    g.lifecycle(Type::Deactivate);
+    g.frames(1);
+    EXPECT_EQ(g.record().get("lastAppData"), now) << "whole seconds, in memory at once";
+    EXPECT_TRUE(onDisk().is_null()) << "the suspend flushes nothing of its own after it";
+    g.lifecycle(Type::Activate);  // the sound settings flush the main record
+    g.frames(1);
+    EXPECT_EQ(onDisk(), now);
+}
+
+TEST_F(Suspend, AClockSetBackwardsIsAShortAbsence) {
+    Game g(dir.path() / "data");
+    g.settle();
+    g.m().gameStartFlg = 1;
+    g.m().moveScene(Main::SCENE_GAME);
+    g.settle();
+    g.lifecycle(Type::Deactivate);
+    g.frames(1);
+    // Back before the clock went back by an hour: the time away is -3600 s.
+    g.record().set("lastAppData", g.rt->clock().unixSeconds() + 3600);
+    g.lifecycle(Type::Activate);
+    g.frames(1);
+    EXPECT_FALSE(g.m().loadingMC);
+    EXPECT_EQ(g.m().sceneName(), "game");
+    EXPECT_EQ(g.m().infoDialogFlg, 2);
 }
 
 TEST_F(Suspend, ReturnAfter899SecondsResumesThePlay) {

@@ -133,6 +133,14 @@ TEST_F(MainStore, FreshStoreHasNothingAtPositionZero) {
     EXPECT_EQ(m.sequenceNo, 0);
 }
 
+TEST_F(MainStore, LoadingAnEmptyPositionStillMovesThePlayThere) {
+    auto g = launch();
+    Main& m = g->m();
+    m.sequenceNo = 4;
+    EXPECT_FALSE(m.loadPlayData(9));
+    EXPECT_EQ(m.sequenceNo, 9);
+}
+
 TEST_F(MainStore, OutOfBoundsAndUnknownSectionsChangeNothing) {
     auto g = launch();
     Main& m = g->m();

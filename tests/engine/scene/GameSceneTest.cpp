@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "SceneFixture.h"
+#include "common/Ad.h"
 #include "engine/BlackFade.h"
 #include "engine/InfoBar.h"
 #include "engine/MapBtn.h"
@@ -21,6 +22,11 @@
 #include "events/ItemPop.h"
 #include "events/ItemPro.h"
 #include "events/LimitQPop.h"
+#include "events/Map2Pop.h"
+#include "engine/PhonePop.h"
+#include "services/RecordStore.h"
+#include "audio/AudioMixer.h"
+#include "shell/BgmMaster.h"
 #include "shell/ItemManager.h"
 #include "assets/AssetLibrary.h"
 #include "runtime/Runtime.h"
@@ -136,6 +142,82 @@ TEST_F(SceneTest, TimedPausesEndOnTheStepAfterTheirCount) {
     }
 }
 
+// A page's pause, as the story writes it, holds the page for the integer part of seconds x 28
+// steps and advances on the step after.
+TEST_F(SceneTest, APagesPauseAdvancesOnTheStepAfterItsCount) {
+    def(0, [](TestSection& s) {
+        s.add();
+        s.add().sleep(0.5);
+        s.add().sleep(0.7);
+        s.add().sleep(1.0);
+        s.add();
+    });
+    GameScene& g = play(0, 0);
+    g.toNext();
+    ASSERT_EQ(pageNo(), 1);
+    // Each pause starts on the step its page is shown and hands on to the next page's.
+    for (const int step : {15, 20, 29}) {
+        SCOPED_TRACE(step);
+        const int page = pageNo();
+        frames(step - 1);
+        g._tap_section(press);  // a press during the pause is dropped
+        EXPECT_EQ(pageNo(), page);
+        frames(1);
+        EXPECT_EQ(pageNo(), page + 1);
+    }
+}
+
+// After the phone closes, advancing waits 14 steps and is refused on the 15th's way in; the
+// phone's closing animation starts only once the pause is over.
+TEST_F(SceneTest, ThePhonePauseHolds14StepsAndTheClosingWaitsForIt) {
+    def(0, [](TestSection& s) {
+        for (int i = 0; i < 4; ++i) s.add();
+    });
+    GameScene& g = play(0, 0);
+    g.openPhone();
+    frames(12);
+    PhonePop& phone = *g.phone_pop;
+    ASSERT_EQ(phone.stat, PhonePop::STAT_OPENED);
+    const int openedFrame = phone.currentFrame();
+    g.closePhone();
+    frames(14);
+    g.toNext();
+    EXPECT_EQ(pageNo(), 0) << "refused within the pause";
+    EXPECT_EQ(phone.currentFrame(), openedFrame) << "the closing waits";
+    frames(1);
+    EXPECT_EQ(phone.currentFrame(), openedFrame);
+    g.toNext();
+    EXPECT_EQ(pageNo(), 1) << "free after the 15th step";
+    frames(1);
+    EXPECT_EQ(phone.currentFrame(), phone.frameOfLabel("FRAME_CLOSE"));
+}
+
+TEST_F(SceneTest, APagesMusicZeroIsSilenceAndNoMusicKeepsTheTrack) {
+    def(0, [](TestSection& s) {
+        s.add().setBGM(5);
+        s.add();
+        s.add().setBGM(0);
+        s.add();
+    });
+    GameScene& g = play(0, 0);
+    BgmMaster& bgm = *m().bgmMaster;
+    auto playing = [&] { return bgm.mainChannel != 0 && game->rt->audio().playing(bgm.mainChannel); };
+    frames(60);  // past the scene's own fade to silence
+    ASSERT_EQ(bgm.mainSoundFlg, 5);
+    ASSERT_TRUE(playing());
+    g.toNext();
+    frames(1);
+    EXPECT_EQ(bgm.mainSoundFlg, 5) << "a page without music keeps it";
+    EXPECT_TRUE(playing());
+    g.toNext();
+    frames(1);
+    EXPECT_EQ(bgm.mainSoundFlg, 0);
+    EXPECT_FALSE(playing()) << "nothing plays";
+    g.toNext();
+    frames(60);
+    EXPECT_FALSE(playing());
+}
+
 // While the menu is open the pause stands still; the advance it asks for during the phone's
 // pause is refused and dropped.
 TEST_F(SceneTest, PausesFreezeUnderTheMenuAndARefusedAdvanceIsDropped) {
@@ -179,6 +261,15 @@ TEST_F(SceneTest, AChainThroughTheGraphCountsAndWritesThePlayRecord) {
     EXPECT_EQ(m().sequenceNo, 1);
     EXPECT_EQ(m().sequenceArray[1], -1);
     EXPECT_FALSE(hasSnapshot(23));
+    {
+        SCOPED_TRACE("on disk inside the run");
+        RecordStore disk(dir.path());
+        const auto& stored = disk.open("tavro");
+        EXPECT_EQ(stored.get("sequenceNo"), 0) << "the position is counted, not written";
+        EXPECT_EQ(stored.get("sequenceArray")[1], -1);
+        EXPECT_EQ(stored.get("secInFlgArray")[23], 1) << "the visit is written";
+        EXPECT_FALSE(disk.open("tavrosec23").has("initFlg"));
+    }
     EXPECT_EQ(g.atTimeFlg, 0);
     ASSERT_TRUE(active(g.limitQ_pop));
 
@@ -242,6 +333,9 @@ TEST_F(SceneTest, AChapterEndRebuildsTheSceneAtTheNextChaptersFirstSection) {
     EXPECT_EQ(m().sequenceNo, 1);
     EXPECT_EQ(m().sequenceArray[1], first);
     EXPECT_EQ(StoredValues::intOr(m().so_section[size_t(first)]->get("chapterNo"), -1), 1);
+    EXPECT_EQ(m().mainRecord().get("sequenceNo"), 1);
+    EXPECT_EQ(m().mainRecord().get("sequenceArray")[1], first);
+    for (Ad* ad : m().banners()) EXPECT_EQ(ad->StartFlg(), 0) << "the continue screen stops every banner";
     g.toNext();
     EXPECT_EQ(m().sequenceNo, 1) << "the end screen takes no further advance";
 
@@ -253,6 +347,41 @@ TEST_F(SceneTest, AChapterEndRebuildsTheSceneAtTheNextChaptersFirstSection) {
     EXPECT_EQ(m().chapterNo, 1);
     EXPECT_EQ(fresh.atTimeFlg, 0);
     EXPECT_TRUE(active(fresh.dayStart_pop)) << "a chapter's first section opens with its day card";
+
+    // A later launch resumes at the stored position, in the new chapter.
+    game.reset();
+    game = std::make_unique<Game>(dir.path(), Device{}, &sections);
+    EXPECT_EQ(m().sequenceNo, 1);
+    EXPECT_EQ(m().chapterNo, 1);
+    EXPECT_EQ(m().sectionNo, first);
+}
+
+// The route-progress animation waits while a popup is up: here the fake loading that the next
+// section opens on its first page.
+TEST_F(SceneTest, TheRouteProgressAnimationNeverOpensOverAPopup) {
+    struct Case {
+        int next;
+        bool opens;
+    };
+    for (const Case c : {Case{121, true}, Case{133, false}}) {
+        SCOPED_TRACE(c.next);
+        game.reset();
+        sections = SectionClasses();
+        def(120, [c](TestSection& s) { s.next = c.next; });
+        def(121, [](TestSection& s) { s.add(); });
+        def(133, [](TestSection& s) {
+            s.add().setFakeLoad();
+            s.add();
+        });
+        GameScene& g = play(1, 120);
+        m().tutoFlg = 2;
+        g.setSelectNo(0);  // a choice arms it
+        ASSERT_TRUE(g.map2_pop->isOpenable());
+        g.toNext();
+        ASSERT_EQ(sectionNo(), c.next);
+        EXPECT_EQ(active(g.map2_pop), c.opens);
+        EXPECT_EQ(active(g.fakeLoad_pop), !c.opens);
+    }
 }
 
 // 26 -> 12 (branch 1) is bad end 0; its retry resumes at the continue section's position.
@@ -341,6 +470,14 @@ TEST_F(SceneTest, AReplayFollowsItsListAndSavesOnlyVisitsAndItems) {
         EXPECT_EQ(m().secInFlgArray[609], 1);
         EXPECT_EQ(m().secInFlgArray[900], c.reachesEnd ? 1 : 0);
         EXPECT_EQ(m().secInFlgArray[800], 0) << "never outside the list";
+        {
+            RecordStore disk(caseDir.path());
+            const auto& stored = disk.open("tavro");
+            EXPECT_EQ(stored.get("secInFlgArray")[609], 1) << "a replay's visits reach the disk";
+            EXPECT_EQ(stored.get("secInFlgArray")[900], c.reachesEnd ? 1 : 0);
+            EXPECT_EQ(stored.get("sequenceNo"), 0);
+            EXPECT_EQ(stored.get("sequenceArray"), nlohmann::json(sequence));
+        }
         EXPECT_EQ(m().sequenceNo, 0);
         EXPECT_EQ(m().sequenceArray, sequence);
         EXPECT_FALSE(hasSnapshot(900));
@@ -521,8 +658,8 @@ TEST_F(SceneTest, TheSceneFindsItsDisplaysAndPlacesThemByTheAds) {
     EXPECT_EQ(g.popUpList.size(), 14u);
     EXPECT_EQ(g.childAt(g.numChildren() - 1)->name(), "kakushi1");
     EXPECT_FALSE(m().sinsaCheck());
-    EXPECT_EQ(g.serif_board->y(), g.serifBoardStdY + GameScene::NO_AD_DROP);
-    EXPECT_EQ(g.map_btn->y(), g.mapBtnStdY + GameScene::NO_AD_DROP);
+    EXPECT_EQ(g.serif_board->y(), g.serifBoardStdY + 50);
+    EXPECT_EQ(g.map_btn->y(), g.mapBtnStdY + 50);
     EXPECT_FALSE(g.close_btn->visible());
     m().domain = "https://ads.example";
     EXPECT_EQ(g.shareMessage("结局"), "Tavro\n结局\nアプリ：http://ads.example/qx-tavro\n\n");

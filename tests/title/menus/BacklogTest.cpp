@@ -133,6 +133,20 @@ TEST_F(Backlog, ListsThePlayedSectionsWithHeadingsThenTheCurrentOneUpToItsPage) 
     }
 }
 
+// A full play sequence (274 positions before the last) lies within the backlog's reach.
+TEST_F(Backlog, ReachesBackToTheFirstPositionOfAFullSequence) {
+    std::vector<int> history(Main::SEQUENCE_NUM_MAX - 1, -1);
+    history.front() = 100;
+    history.back() = 8;
+    playing(history, 0, 0);
+    const std::string text = openLog().dispLogText;
+    const size_t first = text.find("第二天早上。"), last = text.find("很短。"), current = text.find("夜里很安静。");
+    ASSERT_NE(first, std::string::npos) << "position 0 is 274 positions back";
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_LT(first, last);
+    EXPECT_LT(last, current);
+}
+
 // Sections are built only to be read: the game's state stays as it was.
 TEST_F(Backlog, OpeningChangesNothingOfThePlay) {
     playing({0, 5}, 100, 2);
