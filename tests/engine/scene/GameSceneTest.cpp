@@ -325,6 +325,7 @@ TEST_F(SceneTest, AChapterEndRebuildsTheSceneAtTheNextChaptersFirstSection) {
     const int first = SectionPro::getSectionNo(1, 0);
     def(first);
     GameScene& g = play(0, 0);
+    for (Ad* ad : m().banners()) ad->_start();  // whatever the scene's screens had started
     g.atTimeFlg = 1;
     g.toNext();
     EXPECT_TRUE(active(g.continue_pop));
