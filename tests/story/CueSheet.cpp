@@ -129,4 +129,31 @@ std::set<int> checkStaging(const SectionClasses& classes, Main& main, const std:
     return seen;
 }
 
+PageCues cuesOf(const SectionClasses& classes, Main& main, int from, int to) {
+    PageCues c;
+    for (int n = from; n <= to; ++n) {
+        auto s = classes.create(Section::className(n), main, nullptr, 0);
+        if (!s) continue;
+        for (const Page& p : s->pageVector) {
+            const PagePlace at{n, p.pageNo};
+            if (p.bgmNo >= 0) c.music[at] = {p.bgmNo, p.bgmFadeFlg};
+            if (!p.sePlayName.empty()) c.sounds[at] = p.sePlayName;
+            if (!p.sePlayName.empty() && p.seLoopFlg) c.loops[at] = p.sePlayName;
+            if (!p.seStopName.empty()) c.stops[at] = p.seStopName;
+            if (p.vibFlg == 1) c.shakes[at] = {p.vibLevel, p.vibTime};
+            if (p.sleepTime > 0) c.pauses[at] = p.sleepTime;
+        }
+    }
+    return c;
+}
+
+void expectCues(const PageCues& got, const PageCues& want) {
+    EXPECT_EQ(got.music, want.music) << "music";
+    EXPECT_EQ(got.sounds, want.sounds) << "effects";
+    EXPECT_EQ(got.loops, want.loops) << "looping effects";
+    EXPECT_EQ(got.stops, want.stops) << "effects stopped";
+    EXPECT_EQ(got.shakes, want.shakes) << "shakes";
+    EXPECT_EQ(got.pauses, want.pauses) << "pauses";
+}
+
 }  // namespace tavro::test

@@ -44,6 +44,19 @@ std::vector<int> expandFrames(const std::string& frames);
 std::string linesOf(const Section& section);
 std::vector<int> framesOf(const Section& section);
 
+// What pages do to the music, the effects, the screen and the clock, by section and page.
+using PagePlace = std::pair<int, int>;
+struct PageCues {
+    std::map<PagePlace, std::pair<int, int>> music;           // track, fade flag
+    std::map<PagePlace, std::string> sounds, loops, stops;    // effect started, of those looping, stopped
+    std::map<PagePlace, std::pair<unsigned, double>> shakes;  // level, seconds
+    std::map<PagePlace, double> pauses;                       // seconds
+};
+// The cues of every page of the sections from..to that exist (built as previews).
+PageCues cuesOf(const SectionClasses& classes, Main& main, int from, int to);
+// One expectation a kind of cue.
+void expectCues(const PageCues& got, const PageCues& want);
+
 // Each section's picture clip is in the library and has exactly the frames its pages reach, the
 // last being the one given for it (gtest expectations).
 void checkClipFrames(const SectionClasses& classes, Main& main, const std::map<int, int>& lastFrames);
