@@ -28,8 +28,12 @@ namespace {
 
 using namespace tavro;
 
+// In memory where there is a tmpfs: every save of the start-up syncs its file, and on a disk
+// that would be most of the time an input takes.
 fs::path tempFolder(const char* name) {
-    std::string pattern = (fs::temp_directory_path() / name).string() + "-XXXXXX";
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / name).string() + "-XXXXXX";
     if (!mkdtemp(pattern.data())) std::abort();
     return pattern;
 }
@@ -52,6 +56,11 @@ struct Planted {
         if (sqlite3_step(s) != SQLITE_DONE) std::abort();
         sqlite3_finalize(s);
     }
+    ~Planted() {
+        sqlite3_close(db);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
     void reset() {
         sqlite3_exec(db, "DELETE FROM records; DELETE FROM damaged_records", nullptr, nullptr, nullptr);
     }
@@ -60,6 +69,7 @@ struct Planted {
 // One headless runtime for the whole run; the game's context is made afresh for each input.
 struct World {
     SectionClasses sections;
+    fs::path dataDir;
     std::optional<Runtime> rt;
 
     World() {
@@ -70,8 +80,14 @@ struct World {
         config.headless = true;
         config.dataDir = tempFolder("tavro-fuzz-game");
         config.assetDir = TAVRO_ASSET_DIR;
+        dataDir = config.dataDir;
         rt.emplace(std::move(config));
         rt->start();
+    }
+    ~World() {
+        rt.reset();
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
     }
     // Puts data in place of what the record held, as a store opened on it would hand it over.
     void replace(const std::string& name, const nlohmann::json& data) {
