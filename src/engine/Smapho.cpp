@@ -31,7 +31,6 @@ Smapho::Smapho(ClipInit init) : Clip(std::move(init)) {
     // The screenshot effect rests on its empty frame 1 and plays once from frame 2.
     ss_mc->addFrameScript(1, [clip = ss_mc] { clip->stop(); });
     ss_mc->addFrameScript(ss_mc->totalFrames(), [clip = ss_mc] { clip->gotoAndStop(1); });
-    ss_mc->gotoAndStop(1);
 }
 
 void Smapho::_init(Main& main, GameScene& scene, PhonePop& phonePop) {

@@ -15,9 +15,7 @@ ContinuePop::ContinuePop(ClipInit init, Main& main, GameScene& scene)
     waku3 = child("waku3");
     addFrameScript(1, [this] { stop(); });
     if (continue_logo) {
-        // The logo was built with this clip; its first frame's action is done here.
-        continue_logo->setVisible(false);
-        continue_logo->stop();
+        // Bound while the logo is still entering its frame 1, so this runs now as well.
         continue_logo->addFrameScript(1, [this] {
             continue_logo->setVisible(false);
             continue_logo->stop();

@@ -64,7 +64,7 @@ void HappyEndPop::bindContents(int lead) {
         _in->stop();
     };
     _in->addFrameScript(1, first);
-    first();  // the contents were built before their scripts were bound
+    first();  // also when the contents have been ticked since they were built
     _in->addFrameScript(FRAME_AD - lead, [this] { startAd(); });
     _in->addFrameScript(FRAME_LINE - lead, [this, show] { show(line_btn); });
     _in->addFrameScript(FRAME_TW - lead, [this, show] { show(tw_btn); });

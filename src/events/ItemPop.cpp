@@ -42,12 +42,11 @@ ItemPop::ItemPop(ClipInit init, Main& main, GameScene& scene)
     if (select_btn_) {
         name_text_ = select_btn_->child<TextField>("name_text");
         setsumei_text_ = select_btn_->child<TextField>("setsumei_text");
+        // Frame-1 scripts bound here run at once: the children are still entering frame 1.
         select_btn_->addFrameScript(1, [b = select_btn_] { b->stop(); });
-        select_btn_->stop();
     }
     if (setsumei_mc_) {
         setsumei_mc_->addFrameScript(1, [c = setsumei_mc_] { c->stop(); });
-        setsumei_mc_->stop();
     }
     if (question_logo_) {
         Clip* logo = question_logo_;
@@ -57,8 +56,6 @@ ItemPop::ItemPop(ClipInit init, Main& main, GameScene& scene)
         });
         logo->addFrameScript(FRAME_SHOW, [logo] { logo->setVisible(true); });
         logo->addFrameScript(FRAME_OPEN, [logo] { logo->stop(); });
-        logo->stop();
-        logo->setVisible(false);
         question_in_ = logo->child<Clip>("_in");
         if (question_in_) question_in_->stop();
     }

@@ -22,12 +22,10 @@ Map2Pop::Map2Pop(ClipInit init, Main& main, GameScene& scene)
     mask_mc = child("mask_mc");
     tuto_mc = child<Clip>("tuto_mc");
     if (tuto_mc) {
-        auto first = [this] {
+        tuto_mc->addFrameScript(1, [this] {  // runs now too: the clip is entering frame 1
             tuto_mc->stop();
             tuto_mc->setVisible(false);
-        };
-        tuto_mc->addFrameScript(1, first);
-        first();
+        });
         tuto_mc->addFrameScript(2, [this] { tuto_mc->setVisible(true); });
         tuto_mc->addFrameScript(15, [this] { tuto_mc->stop(); });
     }

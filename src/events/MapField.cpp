@@ -153,9 +153,9 @@ void MapField::_reload(int m) {
         auto* idou = _map->child<Clip>("idou" + std::to_string(n));
         if (!idou) continue;
         Clip* board = idou->child<Clip>("text_board");
+        // Closed: the point is entering its frame 1, so its script runs as it is bound.
         idou->addFrameScript(1, [idou, board] { idou->stop(); if (board) board->setVisible(false); });
         idou->addFrameScript(2, [idou, board] { idou->stop(); if (board) board->setVisible(true); });
-        idou->gotoAndStop(1);
         if (onPath(sct)) placeJumpPoint(*idou, sct);
         const int num = n;
         if (auto* btn = idou->child<Container>("_btn")) {

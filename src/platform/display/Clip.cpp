@@ -60,14 +60,19 @@ void Clip::go(int frame, bool play) {
     playing_ = play;
     frame = std::clamp(frame, 1, totalFrames());
     if (frame == currentFrame_) return;
+    enteringFirst_ = false;
     pendingScriptFrame_ = 0;  // the tick must not run the script of a frame this clip has left
     buildTick_ = currentTick();
     enterFrame(frame, built_);
 }
 
 void Clip::addFrameScript(int frame, std::function<void()> fn) {
-    if (fn) scripts_[frame] = std::make_shared<const std::function<void()>>(std::move(fn));
-    else scripts_.erase(frame);
+    if (!fn) {
+        scripts_.erase(frame);
+        return;
+    }
+    scripts_[frame] = std::make_shared<const std::function<void()>>(std::move(fn));
+    if (frame == 1 && built_ && enteringFirst_ && currentFrame_ == 1) runScript(1);
 }
 
 void Clip::finishBuild() {
@@ -77,6 +82,7 @@ void Clip::finishBuild() {
 }
 
 bool Clip::advance(uint64_t tick) {
+    enteringFirst_ = false;  // ticked: whatever frame 1 had bound has run
     if (!playing_ || totalFrames() <= 1) return false;
     int next = currentFrame_ >= totalFrames() ? 1 : currentFrame_ + 1;
     buildTick_ = tick;

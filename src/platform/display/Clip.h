@@ -10,6 +10,12 @@
 //    on it, sets key-frame properties, and then runs the frame's script;
 //  - a go-to from code takes effect at once: it enters the target frame (children, properties,
 //    script) before it returns. A go-to to the frame the clip is on only sets play or stop;
+//  - a clip enters its frame 1 once, and that entry lasts until the clip is first ticked on the
+//    stage (or leaves frame 1 before): every frame-1 script bound during it runs, the ones bound
+//    while building at finishBuild and any bound later (by the code that placed the clip) as it
+//    is bound. So whoever binds frame 1 of a clip just built sees it run, the way a clip placed
+//    by a timeline behaves; once the entry is over, a newly bound script waits for the next
+//    entry of its frame;
 //  - a hidden clip keeps playing; a clip that is not on the stage does not move;
 //  - timeline children sit below the children code added, in the order the clip defines them;
 //    a child that spans the frames left and entered stays the same object; one that code
@@ -59,7 +65,8 @@ public:
     bool gotoAndStop(std::string_view label);
     bool gotoAndPlay(std::string_view label);
 
-    // Binds (or, with an empty function, clears) the script of a frame.
+    // Binds (or, with an empty function, clears) the script of a frame. A frame-1 script bound
+    // while the clip is still entering frame 1 (built, not yet ticked) runs at once.
     void addFrameScript(int frame, std::function<void()> fn);
 
     // Runs the frame-1 script once the clip is fully built. The asset library calls it; code
@@ -90,6 +97,7 @@ private:
     int currentFrame_ = 1;
     bool playing_ = true;
     bool built_ = false;
+    bool enteringFirst_ = true;   // the first entry of frame 1 is not over (see the rules above)
     int pendingScriptFrame_ = 0;  // set by advance(), consumed by runEnteredScript()
     uint64_t buildTick_ = 0;      // the tick children built now are stamped with
     uint64_t syncGeneration_ = 0; // tells a sync that a nested go-to (from a child's script) took over

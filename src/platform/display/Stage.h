@@ -5,7 +5,8 @@
 // One tick (Stage::tick), in this order:
 //  1. playheads: every playing clip on the stage moves one frame, parents before children and
 //     children bottom to top; entering a frame builds the children placed on it (a child built
-//     in this tick does not move until the next one);
+//     in this tick does not move until the next one); being ticked, moving or not, ends a clip's
+//     first entry of frame 1 (Clip.h);
 //  2. frame scripts: the script of each frame entered in step 1 runs, in the same order; a clip
 //     that a script has already sent elsewhere (a go-to runs its own script) is skipped;
 //  3. per-frame listeners, in the order they were added; the list is taken when this step

@@ -4,6 +4,7 @@
 #include "events/Map2Pop.h"
 #include "events/MapField.h"
 #include "events/MapPop.h"
+#include "events/MapPro.h"
 #include "events/flow/PopupStage.h"
 #include "runtime/InputEvent.h"
 #include "text/TextField.h"
@@ -40,6 +41,59 @@ TEST_F(RouteMapField, VisitedPartsLightAndOnlyPathSectionsShowJumpPoints) {
     EXPECT_TRUE(mapChild(*pop, "marker")->visible());
     EXPECT_EQ(pop->mapField->mapYMin, 0);  // the prologue's map fits the window
     EXPECT_EQ(pop->clear_text->text(), "コンプリート：1.1%");
+}
+
+// Day 4's map with every jump point on the path: each opens closed, one board shows at a time,
+// the background closes them all and a reload builds them closed again.
+TEST_F(RouteMapField, JumpPointsOpenClosedAndShowOneBoardAtATime) {
+    MapPop* pop = scene->map_pop.get();
+    std::vector<int> seq(Main::SEQUENCE_NUM_MAX, -1);
+    std::vector<int> visited(Main::SECTION_NUM, 0);
+    int n = 0;
+    for (const auto& [sct, idouNo] : *MapPro::getIdouNoArray(3)) {
+        seq[size_t(n++)] = sct;
+        visited[size_t(sct)] = 1;
+    }
+    m().chapterNo = 3;
+    m().sectionNo = 224;
+    pop->_set(3, visited, seq, n - 1);
+    pop->_open();
+    frames(14);
+    auto openBoards = [&] {
+        std::vector<int> open;
+        for (const auto& [sct, idouNo] : *MapPro::getIdouNoArray(3)) {
+            Clip* idou = mapChild(*pop, "idou" + std::to_string(idouNo));
+            EXPECT_TRUE(idou->visible()) << sct;
+            if (idou->child("text_board")->visible()) open.push_back(sct);
+        }
+        return open;
+    };
+    // A tap on the background where nothing else lies over it.
+    auto tapBackground = [&] {
+        DisplayObject* haikei = pop->mapField->_map->child("haikei");
+        auto* inside = dynamic_cast<Container*>(haikei);
+        const Rect b = haikei->stageBounds();
+        for (double y = b.y + 5; y < std::min(b.bottom(), 900.0); y += 10)
+            for (double x = b.x + 5; x < b.right(); x += 10) {
+                DisplayObject* t = stage().targetAt({x, y});
+                if (t != haikei && !(inside && inside->contains(t))) continue;
+                game->press(x, y);
+                frames(1);
+                game->release(x, y);
+                frames(1);
+                return;
+            }
+        FAIL() << "no bare background";
+    };
+    EXPECT_EQ(openBoards(), std::vector<int>{});
+    tap(mapChild(*pop, "idou4")->child("_btn"));  // section 219, under 224's board when that was open
+    EXPECT_EQ(openBoards(), std::vector<int>{219});
+    tapBackground();
+    EXPECT_EQ(openBoards(), std::vector<int>{});
+    tap(mapChild(*pop, "idou5")->child("_btn"));
+    EXPECT_EQ(openBoards(), std::vector<int>{224});
+    pop->_reload(3);
+    EXPECT_EQ(openBoards(), std::vector<int>{});
 }
 
 TEST_F(RouteMapField, JumpAsksFirstThenStoresTheSwitchAndSkipsIt) {

@@ -69,6 +69,35 @@ TEST_F(StageTick, WrappingFromTheLastFrameRunsFrameOnesScript) {
     EXPECT_EQ(frameOne, 2);
 }
 
+// A clip placed by a timeline whose owner binds frame 1 afterwards (a map's jump point closing its
+// board): the binding runs while the clip is still entering frame 1, and only then.
+TEST_F(StageTick, FrameOneScriptsBoundBeforeTheFirstTickRunOnceAsBound) {
+    factory.addClip("point", clipDef(2));
+    auto holder = onStage(1, {childOn("a", "point", 1, 0), childOn("b", "point", 1, 0)});
+    auto* a = holder->child<Clip>("a");
+    auto* b = holder->child<Clip>("b");
+    int aRuns = 0, bRuns = 0;
+    b->gotoAndStop(2);  // left frame 1 before its owner bound it
+    a->addFrameScript(1, [&] { ++aRuns; });
+    b->addFrameScript(1, [&] { ++bRuns; });
+    EXPECT_EQ(aRuns, 1);
+    EXPECT_EQ(bRuns, 0);
+    a->gotoAndStop(1);  // already there
+    EXPECT_EQ(aRuns, 1);
+
+    stage->tick();
+    int late = 0;
+    a->addFrameScript(1, [&] { ++late; });  // the entry is over: waits for the next one
+    a->gotoAndStop(1);
+    EXPECT_EQ(late, 0);
+    a->gotoAndStop(2);
+    a->gotoAndStop(1);
+    b->gotoAndStop(1);
+    EXPECT_EQ(late, 1);
+    EXPECT_EQ(aRuns, 1);
+    EXPECT_EQ(bRuns, 1);
+}
+
 TEST_F(StageTick, OneShotPlacedOnAFrameIsHiddenForExactlyOneTick) {
     // The one-shot hides itself on its frame 1, shows on frame 2 and stops there.
     factory.addClip("flash", clipDef(2), [](Clip& c) {
