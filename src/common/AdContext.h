@@ -72,7 +72,8 @@ public:
     virtual void call_appJisha_stop(int flg) = 0;
     virtual void call_back_stopInterAd(int modeNo) = 0;
     virtual bool sinsaCheck() = 0;
-    // The tap test: a release within 30 points and 500 ms of the last press anywhere.
+    // The tap test: a release within 30 points and 500 ms of the last press anywhere, on the
+    // control that press began on.
     virtual bool isTap(const TouchEvent& e) = 0;
 };
 

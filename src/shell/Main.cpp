@@ -493,7 +493,10 @@ void Main::_tapDown(const TouchEvent& e) {
     downTimer = rt_.clock().millis();
 }
 
+// A tap is a short, short-distance touch that began on the control now releasing: a release on a
+// control that a press's popup brought under the finger is no tap on it.
 bool Main::isTap(const TouchEvent& release) {
+    if (!release.pressedHere()) return false;
     if (MyUtil::_absXY(Point{_downX, _downY}, release.stage) > TAP_DISTANCE) return false;
     return rt_.clock().millis() - downTimer <= TAP_MS;
 }

@@ -2,6 +2,8 @@
 // the latched ads-live test, the reserved ad frames, and the review and share links.
 #include "MainFixture.h"
 
+#include "display/Stage.h"
+
 #include "ads/InterAdMC.h"
 #include "ads/Zengamen.h"
 #include "common/AdZengamen.h"
@@ -447,8 +449,22 @@ TEST(MainTap, ReleaseIsATapWithin30PointsAnd500Ms) {
         TouchEvent release;
         release.type = TouchType::Release;
         release.stage = {100 + r.dx, 200 + r.dy};
+        release.currentTarget = release.pressTarget = &g.rt->stage();
         EXPECT_EQ(m.isTap(release), r.tap);
     }
+    // Short and still, but the press began elsewhere: not a tap on this control.
+    m._downX = 100;
+    m._downY = 200;
+    m.downTimer = g.rt->clock().millis();
+    TouchEvent release;
+    release.type = TouchType::Release;
+    release.stage = {100, 200};
+    auto control = std::make_shared<Container>();
+    release.currentTarget = control.get();
+    release.pressTarget = &g.rt->stage();
+    EXPECT_FALSE(m.isTap(release));
+    release.pressTarget = control.get();
+    EXPECT_TRUE(m.isTap(release));
     // A real press anywhere is the record.
     const int64_t pressedAt = g.rt->clock().millis();  // touches land before the frame's time passes
     g.press(321, 123);

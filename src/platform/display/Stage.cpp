@@ -114,12 +114,13 @@ void Stage::release(Point p) {
     over_.clear();
     DisplayObject* target = eventTarget(p);
     auto keepTarget = target == this ? nullptr : target->weak_from_this().lock();
-    dispatchBubbling(TouchType::Release, target, p);
+    DisplayObject* pressTarget = !wasDown ? nullptr : pressed ? pressed.get() : this;
+    dispatchBubbling(TouchType::Release, target, p, pressTarget);
     if (!wasDown || !pressed || pressed->stage() != this) return;
     auto* pressedContainer = dynamic_cast<Container*>(pressed.get());
     bool inside = target == pressed.get() || (pressedContainer && pressedContainer->contains(target));
     // The release target may have left the tree in a Release listener; it was under the point.
-    if (!inside) dispatchBubbling(TouchType::ReleaseOutside, pressed.get(), p);
+    if (!inside) dispatchBubbling(TouchType::ReleaseOutside, pressed.get(), p, pressed.get());
 }
 
 // From the target up to the stage, held so listeners can take objects off the tree mid-way.
@@ -129,11 +130,12 @@ std::vector<std::shared_ptr<DisplayObject>> Stage::chainOf(DisplayObject* target
     return chain;
 }
 
-void Stage::dispatchBubbling(TouchType type, DisplayObject* target, Point p) {
+void Stage::dispatchBubbling(TouchType type, DisplayObject* target, Point p, DisplayObject* pressTarget) {
     TouchEvent e;
     e.type = type;
     e.stage = p;
     e.target = target;
+    e.pressTarget = pressTarget;
     std::vector<std::shared_ptr<DisplayObject>> chain = chainOf(target);
     for (auto& o : chain) {
         if (!o) continue;

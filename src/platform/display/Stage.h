@@ -21,7 +21,8 @@
 // the touch is kept from the press through the moves; each object that leaves it gets RollOut
 // (unless it is hidden or off the stage by then). The release ends the chain without RollOut.
 // A release whose target is not the pressed object (or inside it) also sends ReleaseOutside to
-// the pressed object, if that is still on the stage.
+// the pressed object, if that is still on the stage. Both carry where the press landed, so a
+// control acts on a release only when the press began on it (TouchEvent::pressedHere).
 //
 // Worked example: a clip played from frame 2 (gotoAndPlay(2) between ticks) is on frame 2+k after
 // k ticks, so the script of frame 30 runs in step 2 of the 28th tick, before that tick's listeners.
@@ -75,7 +76,7 @@ private:
     void runEnteredScripts();
     void runFrameListeners();
     DisplayObject* eventTarget(Point p);
-    void dispatchBubbling(TouchType type, DisplayObject* target, Point p);
+    void dispatchBubbling(TouchType type, DisplayObject* target, Point p, DisplayObject* pressTarget = nullptr);
     void dispatchRollOuts(DisplayObject* newOver, Point p);
     std::vector<std::shared_ptr<DisplayObject>> chainOf(DisplayObject* target) const;
 

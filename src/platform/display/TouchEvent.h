@@ -17,9 +17,15 @@ struct TouchEvent {
     Point stage;                         // stage coordinates
     DisplayObject* target = nullptr;     // where the touch landed
     DisplayObject* currentTarget = nullptr;  // whose listener is running
+    // Release and ReleaseOutside: where the press that began the touch landed (the stage when
+    // on nothing; null when no press began it).
+    DisplayObject* pressTarget = nullptr;
     bool propagationStopped = false;
 
     Point local() const;  // the touch in currentTarget's coordinates
+    // Whether the press that began this touch landed on currentTarget or inside it: a control
+    // that appeared under the finger after the press (a popup the press opened) did not take it.
+    bool pressedHere() const;
     void stopPropagation() { propagationStopped = true; }
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,29 @@ TEST_F(Touch, ReleaseInsideThePressedObjectIsNotOutside) {
         button->removeTouchListener(id);
         stage->removeTouchListener(sid);
     }
+}
+
+// A release tells each object it reaches whether the touch's press began on it: the icon's press
+// began on the button, a press on the bare stage began on none of them, and a release with no
+// press behind it began nowhere.
+TEST_F(Touch, ReleaseSaysWhetherThePressBeganOnTheListener) {
+    std::vector<std::string> pressedHere;
+    for (DisplayObject* o : {static_cast<DisplayObject*>(icon.get()), static_cast<DisplayObject*>(button.get()),
+                             static_cast<DisplayObject*>(dialog.get()), static_cast<DisplayObject*>(stage.get())})
+        o->addTouchListener(TouchType::Release, [&pressedHere](TouchEvent& e) {
+            if (e.pressedHere()) pressedHere.push_back(e.currentTarget->name());
+        });
+    auto releaseAfter = [&](std::optional<Point> press, Point release) {
+        pressedHere.clear();
+        if (press) stage->press(*press);
+        stage->release(release);
+        return pressedHere;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(releaseAfter(Point{205, 155}, {205, 155}), (Names{"icon", "button", "dialog", "stage"}));
+    EXPECT_EQ(releaseAfter(Point{160, 160}, {205, 155}), (Names{"button", "dialog", "stage"}));
+    EXPECT_EQ(releaseAfter(Point{20, 900}, {205, 155}), (Names{"stage"}));
+    EXPECT_EQ(releaseAfter(std::nullopt, {205, 155}), (Names{}));
 }
 
 TEST_F(Touch, RollOutGoesToEachObjectTheTouchLeftWithoutBubbling) {

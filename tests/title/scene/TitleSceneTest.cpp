@@ -219,6 +219,23 @@ TEST_F(Gallery, AStillUnlockedInPlayOpensFromTheStillTab) {
     EXPECT_EQ(title().data_pop->data_board1->pageNo, 0);
 }
 
+// The gallery opens on the press; the release of that same tap lands on still 15's icon, which
+// lies under the button, and must not open the still.
+TEST_F(Gallery, TheTapThatOpensTheGalleryOpensNoStill) {
+    ASSERT_TRUE(m().saveStillClear(14));
+    freshTitle();
+    DataPop& d = openGallery();
+    ASSERT_EQ(d.stat, PopUp::STAT_OPENED);
+    DataBoard1& b = *d.data_board1;
+    const Point under = centre(title().data_btn);
+    DisplayObject* hit = game->rt->stage().targetAt(under);
+    ASSERT_TRUE(hit == b.icons[14] || b.icons[14]->contains(hit)) << "the fixture needs the icon under the button";
+    EXPECT_EQ(title().still_pop->stat, PopUp::STAT_CLOSED);
+    tap(b.icons[14]);  // a tap that begins on the icon opens it
+    settlePopUps();
+    EXPECT_EQ(title().still_pop->stat, PopUp::STAT_OPENED);
+}
+
 TEST_F(Gallery, OnlyAClearedEndingStartsItsReplay) {
     m().endClearFlg[2] = 1;
     m().endReviewPopFlg[2] = 1;
