@@ -123,7 +123,7 @@ TEST_P(Day6Paths, PlaysTheChainIntoTheEpilogue) {
     // The day's chats: the gal's in the morning, then the girlfriend's before karaoke.
     using Msgs = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(lastMessages(m.talkDataArray2, 3),
-              (Msgs{{2, "早安～☀\n今天有空吗？"}, {0, "有空。怎么了？"}, {2, "那陪我出去一趟！\n十点，车站前见♪"}}));
+              (Msgs{{2, "早安～☆\n今天有空吗？"}, {0, "有空。怎么了？"}, {2, "那陪我出去一趟！\n十点，车站前见♪"}}));
     EXPECT_EQ(lastMessages(m.talkDataArray1, 3),
               (Msgs{{0, "今天在做什么？"}, {1, "在和朋友逛街哦～"}, {1, "晚上给你打电话♪"}}));
     EXPECT_EQ(m.gaugeModeStat, Main::CHARA_NO_GAL);

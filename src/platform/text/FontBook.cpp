@@ -159,6 +159,8 @@ int FontBook::advance(double size, bool bold, char32_t cp) {
     return adv;
 }
 
+bool FontBook::hasGlyph(char32_t cp) { return TTF_GlyphIsProvided32(face(pixelSize(12), false).font, cp) != 0; }
+
 const GlyphBitmap& FontBook::glyph(double size, bool bold, char32_t cp) {
     const int px = pixelSize(size);
     const uint64_t key = glyphKey(px, bold, cp);

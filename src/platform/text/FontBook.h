@@ -48,6 +48,8 @@ public:
     const FontMetrics& metrics(double size, bool bold);
     int advance(double size, bool bold, char32_t cp);
     const GlyphBitmap& glyph(double size, bool bold, char32_t cp);
+    // Whether the font draws the character itself (else a box stands in for it).
+    bool hasGlyph(char32_t cp);
 
 private:
     struct Face;

@@ -9,7 +9,7 @@ Section500::Section500(Main& m, GameScene* g, int startNo) : StorySection(m, g, 
     page().frame(3).serif("第六天的早晨。");
     page().frame(4).serif("窗帘的缝隙里，透进来一点阳光。");
     // Her first message comes in with the phone still in the pocket, so it rings.
-    page().frame(5).lime_getMsg(G, "早安～☀\n今天有空吗？");
+    page().frame(5).lime_getMsg(G, "早安～☆\n今天有空吗？");
     page().frame(6).lime_toList().lime_open();
     page().frame(7).serif("是那个辣妹发来的。").lime_toTalk(G);
     page().frame(8).serif("……一大早就这么有精神。");
