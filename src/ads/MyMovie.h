@@ -1,6 +1,7 @@
 #pragma once
 // The promotion-movie address the share texts end with, as the ad server hands it out. Empty
-// until an answer with a body has come; it is not saved.
+// until an answer holding one address has come; it is not saved.
+#include <optional>
 #include <string>
 
 #include "services/HttpClient.h"
@@ -21,8 +22,11 @@ public:
     void _get_movie_url(const std::string& domain, int appID);
     bool fetching() const { return request_ != 0; }
 
-    // The whole body of the last 2xx answer, untrimmed.
+    // The address of the last 2xx answer whose trimmed body is one absolute http or https
+    // address; an answer of any other kind leaves it as it was.
     std::string movie_url;
+
+    static std::optional<std::string> addressIn(const std::string& body);
 
 private:
     void answered(const HttpResponse& r);

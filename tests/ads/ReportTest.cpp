@@ -56,17 +56,24 @@ TEST_F(ReportTest, OsCodeByTheMakerString) {
     EXPECT_EQ(MyDB::osCode(DeviceInfo()), 2);
 }
 
-TEST_F(ReportTest, MovieAddressIsTheWholeBodyOfA2xxAnswer) {
+TEST_F(ReportTest, MovieAddressIsAOneLineAbsoluteAddressOfA2xxAnswer) {
     struct Case {
         const char* what;
         int status;
         std::string body;
         std::string before, after;
     } cases[] = {
-        {"with its line break", 200, "http://movie.example/v/1\n", "", "http://movie.example/v/1\n"},
-        {"empty", 200, "", "", ""},
+        {"trimmed of its line break", 200, " http://movie.example/v/1\r\n", "", "http://movie.example/v/1"},
+        {"https, any case", 200, "HTTPS://movie.example/v?id=2", "", "HTTPS://movie.example/v?id=2"},
+        {"empty", 200, "", "http://kept/", "http://kept/"},
         {"an error page", 404, "<html>Not Found</html>", "http://kept/", "http://kept/"},
-        {"a server error", 500, "oops", "http://kept/", "http://kept/"},
+        {"an error page with 200", 200, "<html><body>error</body></html>", "http://kept/", "http://kept/"},
+        {"several lines", 200, "http://movie.example/1\nhttp://movie.example/2", "http://kept/", "http://kept/"},
+        {"an address and more", 200, "http://movie.example/1 watch", "http://kept/", "http://kept/"},
+        {"not absolute", 200, "/v/1", "http://kept/", "http://kept/"},
+        {"no host", 200, "https:///v/1", "http://kept/", "http://kept/"},
+        {"another scheme", 200, "javascript:alert(1)", "http://kept/", "http://kept/"},
+        {"a server error", 500, "http://movie.example/3", "http://kept/", "http://kept/"},
         {"not text", 200, std::string("\xFF\xFE\x00", 3), "", ""},
     };
     for (const Case& c : cases) {
