@@ -38,6 +38,9 @@ public:
     std::string push_app_id = "qx-tavro";
     std::string push_client_id = "1";
     std::string push_domain;
+    // The app's page on the ad server, as the share texts name it: the configured base address
+    // (scheme included) with the push application id as its path.
+    std::string appPageUrl() const;
     static constexpr int FRAME_RATE = 28;
     // The ad network's host fragment that comes with the ad server's configuration: a tap in
     // the full-screen ad or the wall whose target holds it stays inside the view. Empty: none.

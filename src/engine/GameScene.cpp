@@ -620,12 +620,8 @@ void GameScene::phone_ss() {
 // Share and links
 
 std::string GameScene::shareMessage(const std::string& str) const {
-    std::string host = main.domain;
-    if (host.rfind("https://", 0) == 0) host = "http://" + host.substr(8);
-    while (!host.empty() && host.back() == '/') host.pop_back();
     const std::string movie = main.myMovie ? main.myMovie->movie_url : std::string();
-    return std::string(Main::GAME_TITLE) + "\n" + str + "\n" + "アプリ：" + host + "/" + main.push_app_id + "\n\n" +
-           movie;
+    return std::string(Main::GAME_TITLE) + "\n" + str + "\n" + "アプリ：" + main.appPageUrl() + "\n\n" + movie;
 }
 
 void GameScene::openTw(const std::string& str) {

@@ -363,8 +363,7 @@ void TitleScene::openJisha() {
 }
 
 std::string TitleScene::shareText(const std::string& str, bool withBitmap) const {
-    std::string msg = std::string(Main::GAME_TITLE) + "\n" + str + "\n" + "アプリ：" + main.domain + "/" +
-                      main.push_app_id;
+    std::string msg = std::string(Main::GAME_TITLE) + "\n" + str + "\n" + "アプリ：" + main.appPageUrl();
     if (withBitmap) return msg + "\n";
     return msg + "\n\n" + (main.myMovie ? main.myMovie->movie_url : std::string());
 }

@@ -662,8 +662,9 @@ TEST_F(SceneTest, TheSceneFindsItsDisplaysAndPlacesThemByTheAds) {
     EXPECT_EQ(g.serif_board->y(), g.serifBoardStdY + 50);
     EXPECT_EQ(g.map_btn->y(), g.mapBtnStdY + 50);
     EXPECT_FALSE(g.close_btn->visible());
-    m().domain = "https://ads.example";
-    EXPECT_EQ(g.shareMessage("结局"), "Tavro\n结局\nアプリ：http://ads.example/qx-tavro\n\n");
+    // The app line is the configured base address, scheme and all, as on the title's share.
+    m().domain = "https://ads.example/";
+    EXPECT_EQ(g.shareMessage("结局"), "Tavro\n结局\nアプリ：https://ads.example/qx-tavro\n\n");
 }
 
 // A popup built while the list is walked (here by another popup's tick) first ticks next frame.
