@@ -35,6 +35,7 @@ Appjisha::Appjisha(ClipInit init, AdContext& oya, const std::string& domain, int
     haikei_ = require<Container>(*this, "haikei");
     moji_ = require<Container>(*this, "moji");
     loading_ = require<DisplayObject>(*this, "loading");
+    load_error_ = require<DisplayObject>(*this, "load_error");
     haikei_->addChild(std::move(haikeiBmp));
     close_btn_->addChild(std::move(closeBmp));
     moji_->addChild(std::move(mojiBmp));
@@ -49,6 +50,7 @@ Appjisha::Appjisha(ClipInit init, AdContext& oya, const std::string& domain, int
     adZengamen = std::make_unique<AdAppJisha>(*this, oya, adUrl_);
     close_btn_->addTouchListener(TouchType::Press, [this](TouchEvent&) { call_stop(0); });
     loading_->setVisible(false);
+    load_error_->setVisible(false);
     setPosition(kHiddenAt, kHiddenAt);
 }
 
@@ -67,6 +69,7 @@ void Appjisha::_start() {
     if (parent()) parent()->moveToTop(this);
     setPosition(0, 0);
     if (stat_ != 2) loading_->setVisible(true);
+    load_error_->setVisible(false);  // each opening tries the list again
     adZengamen->_start();
 }
 
@@ -78,11 +81,17 @@ void Appjisha::call_stop(int flag) {
 
 void Appjisha::_complete() {
     loading_->setVisible(false);
+    load_error_->setVisible(false);
     stat_ = 2;
     setPosition(0, 0);
 }
 
-// The open wall keeps its spinner over the backdrop until the player closes it.
-void Appjisha::_error() { stat_ = 9; }
+// The wall says that the list could not be loaded where the spinner was; the close button
+// stays as it is.
+void Appjisha::_error() {
+    stat_ = 9;
+    loading_->setVisible(false);
+    load_error_->setVisible(true);
+}
 
 }  // namespace tavro

@@ -50,6 +50,7 @@ private:
     Container* haikei_ = nullptr;
     Container* moji_ = nullptr;
     DisplayObject* loading_ = nullptr;
+    DisplayObject* load_error_ = nullptr;  // shown in the spinner's place when the list fails
     int stat_ = 0;
     int displayWidth_ = 640;
     int displaynHeight_ = 960;

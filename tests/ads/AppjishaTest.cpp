@@ -23,6 +23,7 @@ protected:
         return net([&] { return !w.adZengamen->webView().loading(); });
     }
     static bool loadingShown(const Appjisha& w) { return w.child("loading")->visible(); }
+    static bool errorShown(const Appjisha& w) { return w.child("load_error")->visible(); }
 };
 
 TEST_F(AppjishaTest, LayoutAndAddressFollowTheVisibleArea) {
@@ -84,13 +85,16 @@ TEST_F(AppjishaTest, FirstOpeningLoadsAndAPageThatCameWhileClosedShowsAtOnce) {
     EXPECT_EQ(w.adZengamen->webView().viewport().height, 840);
 }
 
-TEST_F(AppjishaTest, AFailedPageKeepsTheSpinnerUntilClosedAndTheNextOpeningReloads) {
+TEST_F(AppjishaTest, AFailedPageSaysSoUntilClosedAndTheNextOpeningReloads) {
     page(path(840) + "&xram=42", "ページが見つかりません");
     Appjisha& w = make();
     w._start();
+    EXPECT_TRUE(loadingShown(w));
+    EXPECT_FALSE(errorShown(w));
     ASSERT_TRUE(settled(w));
     EXPECT_EQ(w.stat(), 9);
-    EXPECT_TRUE(loadingShown(w));
+    EXPECT_FALSE(loadingShown(w));
+    EXPECT_TRUE(errorShown(w));
     EXPECT_EQ(w.x(), 0);
     EXPECT_TRUE(w.adZengamen->webView().viewport().empty());
     EXPECT_FALSE(main->has("appJisha_stop:0"));  // a failure is reported to nobody
@@ -102,10 +106,25 @@ TEST_F(AppjishaTest, AFailedPageKeepsTheSpinnerUntilClosedAndTheNextOpeningReloa
     page(path(840) + "&xram=6", "Our apps");
     draws.push_back(xram(6));
     w._start();
+    EXPECT_TRUE(loadingShown(w));
+    EXPECT_FALSE(errorShown(w));
     EXPECT_EQ(requests().back(), at(path(840) + "&xram=6"));
     ASSERT_TRUE(settled(w));
     EXPECT_EQ(w.stat(), 2);
     EXPECT_FALSE(loadingShown(w));
+    EXPECT_FALSE(errorShown(w));
+}
+
+// With no ad host the address is refused at once: the wall says so at its opening.
+TEST_F(AppjishaTest, WithNoHostTheWallSaysTheListCannotLoad) {
+    main->domain = "";
+    Appjisha& w = make();
+    w._start();
+    EXPECT_EQ(w.stat(), 9);
+    EXPECT_FALSE(loadingShown(w));
+    EXPECT_TRUE(errorShown(w));
+    rt->stage().press({590, 50});
+    EXPECT_TRUE(main->has("appJisha_stop:0"));
 }
 
 TEST_F(AppjishaTest, TapsInTheLoadedWallGoToTheBrowser) {
