@@ -285,6 +285,10 @@ void SdlMixer::setPaused(bool paused) {
     if (paused == impl_->paused) return;
     impl_->paused = paused;
     if (paused) {
+        // SDL_mixer stamps a paused channel with the tick count and takes a stamp of 0 for "not
+        // paused": in the first millisecond of SDL's clock (a mixer just opened, or the clock's
+        // 49-day wrap) the pause would be lost. Wait for the clock to leave 0.
+        while (SDL_GetTicks() == 0) SDL_Delay(1);
         Mix_Pause(-1);
         return;
     }
