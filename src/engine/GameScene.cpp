@@ -653,7 +653,8 @@ void GameScene::toNext() {
     int nextSectionNo = cur->getNextSectionNo();
     if (playMode == PLAYMODE_REPLAY && nextSectionNo != -1) {
         // A replay follows its own list and never leaves it: whatever successor a section names,
-        // the list's next entry is played instead, and past the list's end the replay is over.
+        // or none, the list's next entry is played instead, and past the list's end the replay is
+        // over with the replayed ending's screen.
         ++playEndCntSct;
         const int listed = EndPro::getSectionNo(playEndNo, playEndCntSct);
         if (listed == -1) {
@@ -669,6 +670,14 @@ void GameScene::toNext() {
         return;
     }
     if (cur->toNext() || section != cur) return;
+    if (playMode == PLAYMODE_REPLAY) {
+        // The section names no successor (an ending of its own, say): the list decides here too.
+        ++playEndCntSct;
+        const int listed = EndPro::getSectionNo(playEndNo, playEndCntSct);
+        if (listed == -1) endReplay();
+        else enterSection(listed);
+        return;
+    }
     if (cur->isEnd()) {
         storyOver = true;
         const int endNo = cur->getEndNo();
@@ -691,8 +700,6 @@ void GameScene::toNext() {
             main.savePlayData(main.sequenceNo);
         }
         openContinuePop();
-    } else if (playMode == PLAYMODE_REPLAY) {
-        endReplay();
     } else {
         toNextSection();
     }

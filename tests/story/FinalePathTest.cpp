@@ -304,9 +304,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, FinaleReplay,
     ::testing::Values(Replay{"EndingOneAt79", 1, 606, 79, {606, 607, 608}, 1},
                       Replay{"EndingTwoAt80", 2, 606, 80, {606, 607, 608, 700}, NO_ENDING},
-                      // The gauge points away from the list: the replay ends on its own ending, in order.
+                      // The gauge points away from the list: the replay keeps to its own list
+                      // and ending, whether 608 names another successor or none.
                       Replay{"EndingOneAt80", 1, 606, 80, {606, 607, 608}, 1},
-                      Replay{"EndingTwoAt79", 2, 606, 79, {606, 607, 608}, 1},
+                      Replay{"EndingTwoAt79", 2, 606, 79, {606, 607, 608, 700, 701, 702, 703, 704}, 2},
                       Replay{"EndingZeroWhateverTheGauge", 0, 609, 5, {609, 900}, NO_ENDING},
                       Replay{"EndingThreeWhateverTheGauge", 3, 609, 50, {609, 800}, NO_ENDING}),
     [](const auto& info) { return std::string(info.param.name); });
