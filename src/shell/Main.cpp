@@ -74,6 +74,12 @@ Main::SceneFactory withDefaults(Main::SceneFactory f) {
     return f;
 }
 
+void dropAllKeys(Record& so) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : so.data().items()) keys.push_back(key);
+    for (const std::string& key : keys) so.remove(key);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -88,6 +94,9 @@ Main::Main(Runtime& rt, const SectionClasses& sections, SceneFactory scenes)
     flagManager = &FlagManager::getInstance();
     itemManager = &ItemManager::getInstance();
     so_main = &rt_.services().store().open(appName);
+    // A record never initialised is created anew below: none of what it holds counts, not even
+    // for the settings read before that.
+    if (StoredValues::intOr(so_main->get("initFlg"), 0) < 1) dropAllKeys(*so_main);
     domain = rt_.services().settings().adHost();
     push_domain = rt_.services().settings().pushHost();
 
@@ -523,6 +532,7 @@ void Main::writeProgressArrays() {
 void Main::createMainData() {
     so_main = &rt_.services().store().open(appName);
     Record& so = *so_main;
+    dropAllKeys(so);  // created anew: only the keys a new record holds
     so.set("initFlg", 1);
     so.set("opFlg", opFlg);
     so.set("gameStartFlg", gameStartFlg);

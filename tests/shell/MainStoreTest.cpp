@@ -236,6 +236,40 @@ TEST_F(MainStore, StartUpTakesStoredKeysOnlyWithinTheirBounds) {
     EXPECT_TRUE(m.saveStillClear(18)) << "entry saves work on the repaired arrays";
 }
 
+// A main record that was never initialised is created anew: it ends with the keys a new store's
+// record holds and nothing left over, in this run and the next.
+TEST_F(MainStore, UninitialisedRecordIsCreatedAnewWithoutItsOldKeys) {
+    nlohmann::json freshKeys = nlohmann::json::array();
+    {
+        TempDir other;
+        Game fresh(other.path(), Device{}, &sections);
+        for (const auto& [key, value] : fresh.m().mainRecord().data().items()) freshKeys.push_back(key);
+    }
+    {
+        RecordStore store(dir.path());
+        Record& so = store.open("tavro");
+        so.set("initFlg", 0);
+        so.set("textSpeed", 3);
+        so.set("tutoFlg", 1);
+        so.set("itemTutoFlg", 1);
+        so.set("reviewAnke", 2);
+        so.set("leftOver", "x");
+        so.flush();
+    }
+    for (int run = 0; run < 2; ++run) {
+        auto g = launch();
+        Main& m = g->m();
+        EXPECT_EQ(m.textSpeed, 2) << run;
+        EXPECT_EQ(m.tutoFlg, 0) << run;
+        EXPECT_EQ(m.itemTutoFlg, 0) << run;
+        EXPECT_EQ(m.reviewAnke, 0) << run;
+        nlohmann::json keys = nlohmann::json::array();
+        for (const auto& [key, value] : m.mainRecord().data().items()) keys.push_back(key);
+        EXPECT_EQ(keys, freshKeys) << run;
+        EXPECT_EQ(m.mainRecord().get("initFlg"), 1);
+    }
+}
+
 TEST_F(MainStore, GaugesAndModesStayWithinTheirBounds) {
     auto g = launch();
     Main& m = g->m();
