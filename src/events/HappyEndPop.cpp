@@ -160,7 +160,10 @@ void HappyEndPop::_retry() {
     const int s = gameScene.section ? gameScene.section->getBadEndContinueSectionNo() : -1;
     // Empty places of the sequence hold -1 too: no section, no lookup.
     const int seq = s >= 0 ? gameScene.getSeqNo(s) : -1;
-    if (seq >= 0) main->sequenceNo = seq;
+    if (seq >= 0) {
+        main->sequenceNo = seq;
+        main->saveSequenceNo();  // a continue after quitting starts where the retry went
+    }
     if (armed && gameScene.openMap2Pop_ending(s)) {
         checkMap2PopFlg = 1;
         return;

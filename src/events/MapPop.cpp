@@ -127,6 +127,7 @@ void MapPop::idouSection(int secNo) {
     const int seq = getSeqNo(secNo);
     if (seq == -1) return;
     main->sequenceNo = seq;
+    main->saveSequenceNo();  // a continue after quitting starts at the section jumped to
     main->moveScene(Main::SCENE_GAME);
     main->seMaster->playSound("SE_SELECT");
 }

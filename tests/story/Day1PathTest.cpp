@@ -82,6 +82,23 @@ TEST_F(Day1Run, ThreeStrikesEmptyTheGauge) {
     EXPECT_TRUE(m.gameScene->at_gauge->_isActive());
 }
 
+// The retry of bad end 1 goes back to section 5: quitting there and launching again continues in
+// section 5, not inside the bad end.
+TEST_F(Day1Run, AContinueAfterABadEndRetryStartsWhereTheRetryWent) {
+    {
+        Game game(dir.path(), {}, &classes);
+        StoryDriver player(game, {0, 0, 0, 0, 1, 0, 0});
+        Main& m = game.m();
+        bool inBadEnd = false;
+        ASSERT_TRUE(player.play([&] {
+            if (m.sectionNo == 21) inBadEnd = true;
+            return inBadEnd && m.sectionNo == 5 && m.gameScene && m.gameScene->section;
+        })) << player.where();
+    }
+    Game again(dir.path(), {}, &classes);
+    EXPECT_EQ(again.m().sectionNo, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWay, Day1Paths, ::testing::ValuesIn(paths()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -125,6 +125,7 @@ TEST_F(RouteMapPlay, JumpFromTheGameRestoresTheSectionAndKeepsTheVisits) {
     ASSERT_TRUE(waitFor(game, [&] { return m.gameScene && m.gameScene->section && m.sectionNo == 3; }))
         << "section " << m.sectionNo << " seq " << m.sequenceNo;
     EXPECT_EQ(m.sequenceNo, seq3);
+    EXPECT_EQ(m.mainRecord().get("sequenceNo"), seq3) << "a continue after quitting starts here";
     EXPECT_EQ(m.loadOptionNGFlg, 1);
     EXPECT_EQ(m.secInFlgArray[5], 1);  // visits stay
     EXPECT_TRUE(ItemManager::getInstance().isExistItem(ItemPro::ITEM_SS)) << "items stay";
