@@ -1,6 +1,7 @@
 // The game's executable: reads the options, starts the runtime on the chosen backend, runs the
 // frames (scripted or not) and writes the dumps asked for at exit.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -97,6 +98,11 @@ int run(const LaunchOptions& o, std::chrono::steady_clock::time_point launched) 
 
 int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
+#ifdef SIGXFSZ
+    // Past a file-size limit a write must fail like a full disk (a failed save the player is
+    // told about), not end the game in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     LaunchOptions options;
     try {
         options = LaunchOptions::parse(std::vector<std::string>(argv + 1, argv + argc));

@@ -1,4 +1,6 @@
-// The save store's costs: a durable flush beside the bare write + fsync of the same bytes, and
+// The save store's costs: what a frame pays to ask for a durable save (a section's entry: the
+// main record and one snapshot) against a frame that asks for none, the durable write itself
+// (on the writer thread, waited for here) beside the bare write + fsync of the same bytes, and
 // opening the main record with the 274 section records at start-up.
 //
 // Runs in a folder under $TAVRO_BENCH_DIR, else the current folder: a temporary folder may be
@@ -83,7 +85,51 @@ std::string mainRowText() {
     return store.open("tavro").data().dump();
 }
 
-void BM_DurableFlush(benchmark::State& state) {
+// The main thread's part of a frame that saves: change the records, flush them, hand the save
+// over. The writer's work is waited for outside the timing, so saves do not pile up.
+void BM_FrameAskingForADurableSave(benchmark::State& state) {
+    BenchDir dir;
+    RecordStore store(dir.path());
+    Record& main = store.open("tavro");
+    Record& section = store.open("tavrosec300");
+    fillMain(main);
+    fillSection(section, 300);
+    int n = 0;
+    for (auto _ : state) {
+        store.poll();
+        main.set("sequenceNo", ++n);
+        section.set("gaugePoint", {n % 100, 2});
+        main.flush();
+        section.flush();
+        store.commit();
+        state.PauseTiming();
+        if (!store.sync()) state.SkipWithError("save failed");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FrameAskingForADurableSave)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_FrameAskingForNoSave(benchmark::State& state) {
+    BenchDir dir;
+    RecordStore store(dir.path());
+    Record& main = store.open("tavro");
+    Record& section = store.open("tavrosec300");
+    fillMain(main);
+    fillSection(section, 300);
+    int n = 0;
+    for (auto _ : state) {
+        store.poll();
+        main.set("sequenceNo", ++n);
+        section.set("gaugePoint", {n % 100, 2});
+        store.commit();
+        state.PauseTiming();  // the same pause as the saving frame's, so both carry its cost
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FrameAskingForNoSave)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The durable write itself, from the flush to the result: one transaction, WAL, synchronous FULL.
+void BM_DurableSaveWaitedFor(benchmark::State& state) {
     BenchDir dir;
     RecordStore store(dir.path());
     Record& main = store.open("tavro");
@@ -91,11 +137,12 @@ void BM_DurableFlush(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         main.set("sequenceNo", ++n);
-        if (!main.flush()) state.SkipWithError("flush failed");
+        main.flush();
+        if (!store.sync()) state.SkipWithError("save failed");
     }
     state.counters["row_bytes"] = double(main.data().dump().size());
 }
-BENCHMARK(BM_DurableFlush)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DurableSaveWaitedFor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_WriteAndFsync(benchmark::State& state) {
     BenchDir dir;

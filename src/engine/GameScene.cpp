@@ -750,8 +750,12 @@ void GameScene::recordEntry(const Section& entered) {
     playSaveMark();
 }
 
+// The mark plays once the save has reached the disk; a save that fails shows the failure notice.
 void GameScene::playSaveMark() {
-    if (save_mc) save_mc->gotoAndPlay(2);
+    if (!save_mc) return;
+    main.whenSaved([mark = std::weak_ptr<DisplayObject>(save_mc->shared_from_this())] {
+        if (auto m = std::static_pointer_cast<Clip>(mark.lock())) m->gotoAndPlay(2);
+    });
 }
 
 bool GameScene::loadSection(int sctNo) {

@@ -19,12 +19,14 @@
 #include "engine/GameScene.h"
 #include "engine/Still.h"
 #include "runtime/Runtime.h"
+#include "services/SaveBatch.h"
 #include "services/Services.h"
 #include "shell/BgmMaster.h"
 #include "shell/EffectLog.h"
 #include "shell/FlagManager.h"
 #include "shell/ItemManager.h"
 #include "shell/LoadingMC.h"
+#include "shell/SaveNotice.h"
 #include "shell/SeMaster.h"
 #include "shell/SeRegister.h"
 #include "shell/StoredValues.h"
@@ -102,6 +104,7 @@ Main::Main(Runtime& rt, const SectionClasses& sections, SceneFactory scenes)
 
     fps = int(rt_.stage().frameRate());
     setUpStage();
+    buildSaveNotice();
     computeMetrics();
     tw_ins = 1;
     line_ins = 1;
@@ -132,6 +135,7 @@ Main::Main(Runtime& rt, const SectionClasses& sections, SceneFactory scenes)
 Main::~Main() {
     *alive_ = false;
     Still::unbindContext(*this);
+    rt_.services().store().removeResultListener(saveListener_);
     Stage& stage = rt_.stage();
     detachLoopListeners();
     if (fpsListener_) stage.removeFrameListener(fpsListener_);
@@ -157,6 +161,35 @@ void Main::setUpStage() {
         if (alive.lock() && *alive.lock()) _exitHandler();
     });
 }
+
+void Main::buildSaveNotice() {
+    saveNotice_ = rt_.assets().make<SaveNotice>("SaveNotice");
+    saveNotice_->setName("saveNotice");
+    root_->addChild(saveNotice_);
+    saveListener_ = rt_.services().store().addResultListener([this](const SaveResult& r) { onSaveResult(r); });
+}
+
+void Main::whenSaved(std::function<void()> fn) {
+    whenSaved_.emplace_back(rt_.services().store().gatheringTicket(), std::move(fn));
+}
+
+// Saves are told in order; a landed one carries every earlier one that failed.
+void Main::onSaveResult(const SaveResult& result) {
+    if (!result.landed) {
+        root_->moveToTop(saveNotice_.get());
+        saveNotice_->show();
+    }
+    std::vector<std::function<void()>> due;
+    std::erase_if(whenSaved_, [&](auto& wait) {
+        if (wait.first > result.ticket) return false;
+        if (result.landed) due.push_back(std::move(wait.second));
+        return true;
+    });
+    for (auto& fn : due) fn();
+}
+
+// Where the game must not go on before the disk has its progress.
+void Main::syncStore() { rt_.services().store().sync(); }
 
 void Main::computeMetrics() {
     const DeviceInfo& device = rt_.services().device();
@@ -323,6 +356,7 @@ void Main::toNextScene() {
     Stage& stage = rt_.stage();
     stage.setFrameRate(FRAME_RATE);
     fps = int(stage.frameRate());
+    syncStore();
     sceneDel();
     buildScene(nextSceneNo);
     if (loadingMC) root_->moveToTop(loadingMC.get());
@@ -562,8 +596,26 @@ bool Main::savePlayData(int seq) {
 
 bool Main::loadPlayData(int seq) {
     if (seq < 0 || seq >= SEQUENCE_NUM_MAX) return false;
+    seq = lastCompletePosition(seq);
     sequenceNo = seq;
     return loadSectionData(sequenceArray[size_t(seq)]);
+}
+
+// A position whose snapshot is missing, damaged (set aside, so empty) or unfinished (no initFlg)
+// cannot be resumed: the last complete position before it is, rather than the prologue.
+int Main::lastCompletePosition(int seq) const {
+    auto complete = [this](int s) {
+        const Record* so = sectionRecord(sequenceArray[size_t(s)]);
+        return so && StoredValues::intOr(so->get("initFlg"), 0) >= 1;
+    };
+    if (complete(seq)) return seq;
+    for (int s = seq - 1; s >= 0; --s) {
+        if (!complete(s)) continue;
+        std::fprintf(stderr, "tavro: the saved position %d (section %d) has no complete snapshot; going on from "
+                     "position %d (section %d)\n", seq, sequenceArray[size_t(seq)], s, sequenceArray[size_t(s)]);
+        return s;
+    }
+    return seq;
 }
 
 void Main::setTextSpeed() {
@@ -819,6 +871,7 @@ void Main::_onDeactivateHandler() {
     fps = int(stage.frameRate());
     stage.setFrameRate(0);
     so_main->set("lastAppData", rt_.clock().unixSeconds());
+    syncStore();  // a suspended game may be ended without another word
 }
 
 void Main::_onActivate() {
@@ -847,7 +900,10 @@ void Main::_onActivate() {
     interAdMC->_start(0);
 }
 
-void Main::_exitHandler() { rt_.quit(); }
+void Main::_exitHandler() {
+    syncStore();
+    rt_.quit();
+}
 
 bool Main::overlayUp() const { return ad_jisha_wall_check() || ad_jisha_zengamen_check() || ad_inter_check(); }
 

@@ -28,6 +28,8 @@ class ItemManager;
 class LoadingMC;
 class QuestionTable;
 class RvPushIOS;
+class SaveNotice;
+struct SaveResult;
 class Scene;
 class SeMaster;
 class TitleScene;
@@ -95,6 +97,9 @@ public:
     void call_back_stopInterAd(int modeNo) override;
     void play_loop();
 
+    // Save store: fn runs once the save now being gathered has reached the disk, and never when
+    // that save fails (the failure notice shows instead).
+    void whenSaved(std::function<void()> fn);
     // Save store: the main record.
     void createMainData();
     void saveSequenceNo();
@@ -257,10 +262,15 @@ private:
     bool overlayUp() const;
     void openLink(const std::string& pathAndQuery);
 
+    void buildSaveNotice();
+    void onSaveResult(const SaveResult& result);
+    void syncStore();
+
     void writeProgressArrays();
     void resetLiveState();
     void resetChats();
     Record* sectionRecord(int secNo) const;
+    int lastCompletePosition(int seq) const;
     static void writeChat(Record& so, int n, const std::vector<TalkData>& chat);
     static void readChat(const Record& so, int n, std::vector<TalkData>& chat);
 
@@ -270,6 +280,9 @@ private:
     std::shared_ptr<Clip> root_;
     std::unique_ptr<EffectLog> effectLog_;  // before the effect master, which plays through it
     std::shared_ptr<LoadingMC> retiredCurtain_;  // kept until its last frame script has returned
+    std::shared_ptr<SaveNotice> saveNotice_;
+    int saveListener_ = 0;
+    std::vector<std::pair<uint64_t, std::function<void()>>> whenSaved_;  // by the ticket waited for
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int queuedSceneNo_ = SCENE_NONE;
     int queuedKidou_ = 0;

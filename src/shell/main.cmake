@@ -1,1 +1,1 @@
-list(APPEND SHELL_SOURCES Main.cpp LoadingMC.cpp EffectLog.cpp ShellState.cpp)
+list(APPEND SHELL_SOURCES Main.cpp LoadingMC.cpp SaveNotice.cpp EffectLog.cpp ShellState.cpp)

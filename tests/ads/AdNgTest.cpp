@@ -29,6 +29,7 @@ TEST_F(AdNgTest, AnAnswerBecomesTheStoredListAndReachesTheDisk) {
     EXPECT_EQ(ng.get_ng_list(), (List{"ad-net.example", "inner.example/lp"}));
 
     // Another store on the same folder sees the row: the list was flushed.
+    rt->services().store().sync();  // the writer has the flushed rows on disk
     RecordStore other(rt->dataDir());
     EXPECT_EQ(other.open("ng_ad_string").get("ngArray"), nlohmann::json(List{"ad-net.example", "inner.example/lp"}));
 

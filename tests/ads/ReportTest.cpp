@@ -44,6 +44,7 @@ TEST_F(ReportTest, OnlyA2xxAnswerMarksTheInstallAsReported) {
     report();
     ASSERT_TRUE(done());
     EXPECT_EQ(so.get("install"), 1);
+    rt->services().store().sync();  // the writer has the flushed rows on disk
     RecordStore other(rt->dataDir());
     EXPECT_EQ(other.open("tavro").get("install"), 1);
 }

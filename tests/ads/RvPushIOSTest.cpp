@@ -84,6 +84,7 @@ TEST_F(RvPushIOSTest, TheTokenIsReportedAndOnly200CountsAsAccepted) {
         EXPECT_EQ(so.has("pushComp"), status == 200) << status;
         log.setText("");
     }
+    rt->services().store().sync();  // the writer has the flushed rows on disk
     RecordStore other(rt->dataDir());  // both writes were flushed
     EXPECT_EQ(other.open("tavro").get("pushComp"), 1);
     EXPECT_EQ(other.open("tavro").get("pushYes"), 1);

@@ -291,6 +291,7 @@ TEST_F(BgmMasterTest, MusicOffIsStoredFlushedAndKeepsEveryChangeSilent) {
     EXPECT_DOUBLE_EQ(volume(), 0);
 
     master.reset();
+    store.reset();  // its end writes what was flushed
     store = std::make_unique<RecordStore>(dir / "data");  // what reached the disk
     EXPECT_EQ(mainRecord().get("soundNgBGM"), 1);
     BgmMaster& again = make();
@@ -300,6 +301,7 @@ TEST_F(BgmMasterTest, MusicOffIsStoredFlushedAndKeepsEveryChangeSilent) {
     again.soundNgBGM = 0;
     again.soundSet();
     EXPECT_DOUBLE_EQ(volume(), 1.5);  // audible at once
+    store.reset();  // its end writes what was flushed
     store = std::make_unique<RecordStore>(dir / "data");
     EXPECT_EQ(mainRecord().get("soundNgBGM"), 0);
 

@@ -32,6 +32,7 @@ TEST_F(MainStart, FirstLaunchCreatesTheRecordAndOpensTheTitleBehindTheStartUpCur
     EXPECT_EQ(m.sectionNo, -1);
     EXPECT_EQ(m.gaugePoint, (std::array<int, 2>{50, 1}));
     EXPECT_EQ(m.sequenceNo, 0);
+    g.rt->services().store().sync();  // the writer has the start-up's record on disk
     {
         RecordStore onDisk(dir.path() / "data");
         EXPECT_EQ(onDisk.open("tavro").get("initFlg"), 1);

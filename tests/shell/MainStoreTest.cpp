@@ -183,6 +183,7 @@ TEST_F(MainStore, FlagSavesReportOnlyTheFirstTimeExceptVisits) {
     EXPECT_TRUE(m.saveSecInFlg(12));
     EXPECT_TRUE(m.saveStillClear(18));
     EXPECT_TRUE(m.saveEndReviewFlg(0));
+    g->rt->services().store().sync();
     RecordStore onDisk(dir.path());
     const Record& so = onDisk.open("tavro");
     EXPECT_EQ(so.get("endClearFlg")[3], 1);

@@ -74,6 +74,7 @@ TEST_F(SeMasterTest, TheOffSettingIsStoredAndFlushed) {
     m.soundNgSE = 1;
     m.soundSet();
     master.reset();
+    store.reset();  // its end writes what was flushed
     store = std::make_unique<RecordStore>(dir / "data");  // what is on disk, not in memory
     EXPECT_EQ(mainRecord().get("soundNgSE"), 1);
     EXPECT_FALSE(makeMaster().isSoundOn());

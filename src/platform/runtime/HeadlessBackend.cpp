@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <csignal>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +13,15 @@
 #include "runtime/MixerFactory.h"
 
 namespace tavro {
+
+namespace {
+
+// Set by the signal handler, read by the frame loop.
+volatile std::sig_atomic_t g_endAsked = 0;
+
+void askEnd(int) { g_endAsked = 1; }
+
+}  // namespace
 
 HeadlessBackend::HeadlessBackend() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -26,9 +37,31 @@ HeadlessBackend::HeadlessBackend() {
         throw std::runtime_error("cannot make the headless renderer: " + why);
     }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+#ifndef _WIN32
+    // After SDL's start, which puts handlers of its own in that only an event pump would read.
+    g_endAsked = 0;
+    struct sigaction end {};
+    end.sa_handler = askEnd;
+    sigemptyset(&end.sa_mask);
+    sigaction(SIGTERM, &end, &oldTerm_);
+    sigaction(SIGINT, &end, &oldInt_);
+#else
+    std::signal(SIGINT, askEnd);
+    std::signal(SIGTERM, askEnd);
+#endif
+}
+
+void HeadlessBackend::pollEvents(std::vector<InputEvent>& out) {
+    if (!g_endAsked || exitTold_) return;
+    exitTold_ = true;
+    out.push_back({InputEvent::Type::Exiting, {}});
 }
 
 HeadlessBackend::~HeadlessBackend() {
+#ifndef _WIN32
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+    sigaction(SIGINT, &oldInt_, nullptr);
+#endif
     renderer_.reset();  // its textures belong to the SDL renderer
     SDL_DestroyRenderer(sdlRenderer_);
     SDL_FreeSurface(surface_);

@@ -144,6 +144,7 @@ void Runtime::step() {
     audio_->poll();
     pollServices();
     if (stage_->frameRate() > 0) stage_->tick();
+    services_->store().commit();  // what the frame flushed goes to the disk as one save
     ++frame_;
     if (!backend_->headless()) {
         draw();

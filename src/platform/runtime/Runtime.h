@@ -8,7 +8,8 @@
 //     (each change once; exiting, or the game asking to exit, ends the run after the frame);
 //  2. the simulated clock moves one frame's time (headless only);
 //  3. timers, then audio completions, then the services (HTTP completions and so on);
-//  4. the stage ticks, when its frame rate is above 0;
+//  4. the stage ticks, when its frame rate is above 0, and the saves the frame flushed are handed
+//     to the store's writer as one (see services/RecordStore.h);
 //  5. the desktop draws and presents the frame, when anything shown changed since the last one
 //     it drew (see render/Renderer.h), and waits for the next one; headless draws only when a
 //     screenshot is asked for.

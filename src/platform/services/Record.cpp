@@ -17,8 +17,8 @@ void Record::set(const std::string& key, nlohmann::json value) { data_[key] = st
 
 void Record::remove(const std::string& key) { data_.erase(key); }
 
-bool Record::flush() { return store_.flush(name_); }
+uint64_t Record::flush() { return store_.flush(name_); }
 
-bool Record::clear() { return store_.clear(name_); }
+uint64_t Record::clear() { return store_.clear(name_); }
 
 }  // namespace tavro

@@ -1,6 +1,7 @@
 #pragma once
 // One named record of the store: keys to JSON values (integers, texts, nested arrays of mixed
 // values). Changes live in memory until the record is flushed; a flush writes all of them.
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -23,11 +24,11 @@ public:
     void remove(const std::string& key);
     const nlohmann::json& data() const { return data_; }  // the whole object
 
-    // Writes the record's row now (one transaction); false when the disk refused it, and the
-    // changes then stay in memory for the next flush.
-    bool flush();
-    // Deletes the row on disk and empties the record.
-    bool clear();
+    // Puts the record as it is now into the save being gathered (see RecordStore.h) and returns
+    // that save's ticket; what became of it comes back through the store.
+    uint64_t flush();
+    // Empties the record; its row is deleted with the save being gathered.
+    uint64_t clear();
 
 private:
     friend class RecordStore;

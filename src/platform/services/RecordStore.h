@@ -1,63 +1,89 @@
 #pragma once
 // The game's saved data: one SQLite file, save.db, in the data folder, one row per record
-// holding the record's keys as a JSON object.
+// holding the record's keys as a JSON object (see services/StoreFile.h for damaged files).
 //
 // - All rows are read with one query when the store opens; open(name) then costs nothing and
 //   gives the same Record for the same name for the life of the store.
-// - flush(name) writes that row in one transaction (WAL journal, synchronous FULL): the data is
-//   on disk when it returns. Writes without a flush wait for the record's next flush.
-// - clear(name) deletes the row and empties the record.
-// - A row that is not a JSON object is moved to the table damaged_records (with the time found)
-//   and its record opens empty. A save.db that is not a database is renamed to
-//   save.db.damaged-<unix time> with a message on stderr and a new one is made.
-// - A data folder that cannot be made or written throws std::runtime_error naming the path.
+// - flush(name) takes the record's text as it is now into the save being gathered; clear(name)
+//   empties the record and puts the row's deletion into it. Writes without a flush wait for the
+//   record's next flush.
+// - commit() (the runtime calls it at the end of every frame) hands the gathered save to the
+//   writer thread, which writes it in one transaction (WAL journal, synchronous FULL): the frame
+//   never waits for the disk, and the disk holds whole saves only.
+// - poll() (once a frame) tells the result listeners what became of each save, in order. A save
+//   that fails is kept and written again with the next one; nothing flushed is dropped.
+// - sync() commits and waits for every save so far; the game calls it where it must not go on
+//   before the disk has its progress (a suspend, a scene switch). The store's end does the same
+//   and tries a failed save once more.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "services/Record.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "services/SaveBatch.h"
 
 namespace tavro {
 
+class StoreFile;
+class StoreIo;
+class StoreWriter;
+
 class RecordStore {
 public:
+    enum class SaveState { Pending, Landed, Failed };
+    using ResultListener = std::function<void(const SaveResult&)>;
+
     explicit RecordStore(const std::filesystem::path& dataDir);
     ~RecordStore();
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
 
     Record& open(const std::string& name);
-    bool flush(const std::string& name);
-    bool clear(const std::string& name);
+    // Both return the ticket of the save they joined.
+    uint64_t flush(const std::string& name);
+    uint64_t clear(const std::string& name);
 
-    const std::filesystem::path& file() const { return file_; }
-    int damagedRowsFound() const { return damagedFound_; }  // by this open
+    void commit();
+    // Collects the writer's results and tells the listeners; with wait, first waits for every
+    // save handed over (headless runs, so that a run repeats exactly).
+    void poll(bool wait = false);
+    // commit() and poll(true); true when nothing is left unsaved.
+    bool sync();
+
+    // The ticket of the save being gathered (this frame's); the flushes still to come in the
+    // frame join it.
+    uint64_t gatheringTicket();
+    SaveState state(uint64_t ticket) const;
+    // True while the last save told failed and none has landed since.
+    bool failing() const { return failing_; }
+    int addResultListener(ResultListener fn);
+    void removeResultListener(int id);
+
+    const std::filesystem::path& file() const;
+    int damagedRowsFound() const;  // by this open
+    // The store's file layer, for tests that make writes fail.
+    StoreIo& io() { return *io_; }
 
 private:
-    void openDatabase();
-    bool tryOpen();
-    void closeDatabase();
-    void setAside();
-    void createSchema();
-    void loadAll();
-    void keepAside(const std::string& name, const std::string& text, const char* reason);
-    bool exec(const char* sql);
-    bool writeRow(const std::string& name, const std::string& text);
-    bool deleteRow(const std::string& name);
-    sqlite3_stmt* prepare(const char* sql);
-    void report(const std::string& what) const;
+    void stageWhole();
+    std::string textOf(const Record& r) const;
 
-    std::filesystem::path file_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* erase_ = nullptr;
+    std::unique_ptr<StoreIo> io_;
+    std::unique_ptr<StoreFile> file_;
     std::map<std::string, nlohmann::json> loaded_;         // rows read at start-up, not yet opened
     std::map<std::string, std::unique_ptr<Record>> open_;  // records handed out
-    int damagedFound_ = 0;
+    SaveBatch gathering_;
+    uint64_t nextTicket_ = 1;
+    uint64_t landedThrough_ = 0;  // every save up to this one is on disk
+    std::set<uint64_t> failed_;   // told as failed and not landed since
+    bool failing_ = false;
+    std::map<int, ResultListener> listeners_;
+    int nextListener_ = 1;
+    std::unique_ptr<StoreWriter> writer_;  // last: it goes first, finishing its writes
 };
 
 }  // namespace tavro

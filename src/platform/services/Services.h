@@ -1,13 +1,15 @@
 #pragma once
 // All the device services, owned together. The runtime makes one, calls poll() once a frame
-// (HTTP progress and completions, web-view loads, reaping browser openers), routes presses to
-// webViews() before the stage and draws webViews() after the stage.
+// (HTTP progress and completions, web-view loads, reaping browser openers, the results of saves),
+// commits the frame's save at the end of it, routes presses to webViews() before the stage and
+// draws webViews() after the stage. The data folder is locked for the life of the services.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "services/Browser.h"
+#include "services/DataLock.h"
 #include "services/DeviceInfo.h"
 #include "services/HttpClient.h"
 #include "services/Lifecycle.h"
@@ -27,7 +29,8 @@ struct ServicesOptions {
 
 class Services {
 public:
-    // Throws std::runtime_error (naming the path) when the data folder cannot be used.
+    // Throws std::runtime_error (naming the path) when the data folder cannot be used, and
+    // FolderInUse when another copy of the game has it.
     explicit Services(const ServicesOptions& options);
     ~Services();
 
@@ -50,6 +53,8 @@ public:
 
 private:
     std::filesystem::path dataDir_;
+    bool headless_ = false;
+    std::unique_ptr<DataLock> lock_;  // before the store: nothing is read until the folder is ours
     std::unique_ptr<RecordStore> store_;
     Settings settings_;
     std::unique_ptr<HttpClient> http_;

@@ -425,6 +425,7 @@ TEST_F(SceneTest, AnEndingIsRecordedAsClearedWithTheSaveMarkTheFirstTime) {
     EXPECT_TRUE(active(g.ending_pop));
     EXPECT_EQ(m().endClearFlg[2], 1);
     EXPECT_EQ(m().mainRecord().get("endClearFlg")[2], 1);
+    frames(1);  // the mark plays once the save has landed
     EXPECT_TRUE(g.save_mc->isPlaying());
     EXPECT_EQ(g.numChildren() - 1, size_t(g.childIndex(g.close_btn))) << "the close button stays above the ending";
 }

@@ -32,6 +32,7 @@ protected:
     std::vector<Touch> touches;
 
     void SetUp() override {
+        rt.reset();  // one game per data folder: a case's runtime goes before the next one's
         std::filesystem::create_directories(dir);
         Runtime::Config config;
         config.headless = true;

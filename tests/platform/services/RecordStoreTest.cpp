@@ -9,10 +9,13 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <thread>
 
 #include "TempDir.h"
+#include "services/StoreFile.h"
+#include "services/StoreIo.h"
 
 namespace tavro {
 namespace {
@@ -80,7 +83,8 @@ TEST_F(RecordStoreTest, FlushedValuesOfEveryKindComeBackInANewProcess) {
         RecordStore store(dir.path());
         Record& r = store.open("tavro");
         for (auto& [k, v] : values.items()) r.set(k, v);
-        if (!r.flush()) throw 1;
+        r.flush();
+        if (!store.sync()) throw 1;
     });
     RecordStore store(dir.path());
     EXPECT_EQ(store.open("tavro").data(), values);
@@ -135,7 +139,7 @@ TEST_F(RecordStoreTest, ClearDeletesTheRowAndEmptiesTheRecord) {
         }
         Record& r = store.open("tavro");
         r.set("unflushed", 2);
-        EXPECT_TRUE(store.clear("tavro"));
+        store.clear("tavro");
         EXPECT_TRUE(r.data().empty());
         EXPECT_EQ(&store.open("tavro"), &r);
     }
@@ -196,7 +200,8 @@ TEST_F(RecordStoreTest, AFileThatIsNotADatabaseIsRenamedAsideAndANewOneMade) {
         RecordStore store(dir.path());
         EXPECT_TRUE(store.open("tavro").data().empty());
         store.open("tavro").set("initFlg", 1);
-        EXPECT_TRUE(store.flush("tavro"));
+        store.flush("tavro");
+        EXPECT_TRUE(store.sync());
     }
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find((dir.path() / "save.db").string()), std::string::npos) << err;
@@ -225,8 +230,8 @@ TEST_F(RecordStoreTest, DataFolderIsMadeOrRefusedWithItsPath) {
     }
 }
 
-// Ten records flushed in turn, round after round; every field of a row names the round that
-// wrote it, so a torn or mixed row shows.
+// Ten records flushed in one save, round after round; every field of a row names the round that
+// wrote it, so a torn or mixed save shows. The child tells the parent each round that landed.
 constexpr int kRecords = 10;
 
 json rowFor(int round) {
@@ -235,21 +240,29 @@ json rowFor(int round) {
             {"pad", std::string(6000, char('a' + round % 26))}};  // spans more than one page
 }
 
-[[noreturn]] void flushForever(const fs::path& dir, int writeFd) {
+[[noreturn]] void saveForever(const fs::path& dir, int writeFd) {
     RecordStore store(dir);
     int round = store.open("rec0").get("round").is_number() ? store.open("rec0").get("round").get<int>() : 0;
-    for (bool told = false;; told = true) {
+    std::map<uint64_t, int> rounds;  // ticket to round
+    store.addResultListener([&](const SaveResult& r) {
+        if (!r.landed) _exit(4);
+        if (write(writeFd, &rounds.at(r.ticket), sizeof(int)) != sizeof(int)) _exit(3);
+    });
+    for (;;) {
         const json row = rowFor(++round);
+        uint64_t ticket = 0;
         for (int k = 0; k < kRecords; ++k) {
             Record& r = store.open("rec" + std::to_string(k));
             for (auto& [key, v] : row.items()) r.set(key, v);
-            r.flush();
+            ticket = r.flush();
         }
-        if (!told && write(writeFd, "x", 1) != 1) _exit(3);
+        rounds[ticket] = round;
+        store.commit();  // as a frame's end does; the next frame goes on without waiting
+        store.poll();
     }
 }
 
-TEST_F(RecordStoreTest, KillingTheWriterLeavesEveryRecordAtItsOldOrNewValue) {
+TEST_F(RecordStoreTest, AKilledGameLeavesAWholeSaveNoOlderThanTheLastOneTold) {
     std::mt19937 rng(12345);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int iteration = 0; iteration < 30 && std::chrono::steady_clock::now() < deadline; ++iteration) {
@@ -259,32 +272,179 @@ TEST_F(RecordStoreTest, KillingTheWriterLeavesEveryRecordAtItsOldOrNewValue) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             close(fds[0]);
-            flushForever(dir.path(), fds[1]);
+            saveForever(dir.path(), fds[1]);
         }
         close(fds[1]);
-        char c;
-        ASSERT_EQ(read(fds[0], &c, 1), 1);  // a whole round is on disk
-        close(fds[0]);
+        int told = 0;
+        ASSERT_EQ(read(fds[0], &told, sizeof told), ssize_t(sizeof told));  // a whole round is on disk
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % 30000));
         kill(pid, SIGKILL);
+        for (int r; read(fds[0], &r, sizeof r) == ssize_t(sizeof r);) told = r;
+        close(fds[0]);
         int status = 0;
         waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
 
         RecordStore store(dir.path());
         ASSERT_EQ(store.damagedRowsFound(), 0);
         int newest = store.open("rec0").get("round").get<int>();
+        ASSERT_GE(newest, told) << "iteration " << iteration;
         for (int k = 0; k < kRecords; ++k) {
             const json& data = store.open("rec" + std::to_string(k)).data();
-            ASSERT_TRUE(data.contains("round")) << "iteration " << iteration << " rec" << k;
-            int round = data["round"].get<int>();
-            // Flushed in order: later records are at the same round or one behind.
-            ASSERT_TRUE(round == newest || round == newest - 1) << "iteration " << iteration << " rec" << k;
-            ASSERT_EQ(data, rowFor(round)) << "iteration " << iteration << " rec" << k;
+            ASSERT_EQ(data, rowFor(newest)) << "iteration " << iteration << " rec" << k;
         }
     }
     for (auto& e : fs::directory_iterator(dir.path()))
         EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos) << e.path();
+}
+
+// A save the disk refuses is told, kept, and written with the next one; nothing of it is dropped.
+TEST_F(RecordStoreTest, AFailedSaveIsToldAndLandsWithTheNextOne) {
+    struct Case {
+        const char* name;
+        StoreIo::Fault fault;
+    };
+    for (const Case& c : {Case{"full disk", StoreIo::Fault::DiskFull}, Case{"write error", StoreIo::Fault::WriteError}}) {
+        SCOPED_TRACE(c.name);
+        test::TempDir here;
+        testing::internal::CaptureStderr();
+        {
+            RecordStore store(here.path());
+            std::vector<SaveResult> told;
+            store.addResultListener([&](const SaveResult& r) { told.push_back(r); });
+            store.open("tavro").set("sequenceNo", 1);
+            store.flush("tavro");
+            ASSERT_TRUE(store.sync());
+
+            store.io().failWrites(c.fault);
+            store.open("tavro").set("sequenceNo", 2);
+            const uint64_t failed = store.flush("tavro");
+            EXPECT_FALSE(store.sync());
+            EXPECT_TRUE(store.failing());
+            EXPECT_EQ(store.state(failed), RecordStore::SaveState::Failed);
+            ASSERT_EQ(told.size(), 2u);
+            EXPECT_FALSE(told[1].landed);
+            EXPECT_FALSE(told[1].error.empty());
+            {
+                RecordStore onDisk(here.path());  // the old save, whole
+                EXPECT_EQ(onDisk.open("tavro").get("sequenceNo"), 1);
+            }
+
+            store.io().failWrites(StoreIo::Fault::None);
+            store.open("tavrosec3").set("initFlg", 1);
+            const uint64_t next = store.flush("tavrosec3");  // another record's save carries the first
+            EXPECT_TRUE(store.sync());
+            EXPECT_FALSE(store.failing());
+            EXPECT_EQ(store.state(failed), RecordStore::SaveState::Landed);
+            EXPECT_EQ(store.state(next), RecordStore::SaveState::Landed);
+        }
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot save"), std::string::npos);
+        RecordStore store(here.path());
+        EXPECT_EQ(store.open("tavro").get("sequenceNo"), 2);
+        EXPECT_EQ(store.open("tavrosec3").get("initFlg"), 1);
+    }
+}
+
+TEST_F(RecordStoreTest, TheExitTriesAFailedSaveOnceMore) {
+    {
+        RecordStore store(dir.path());
+        store.io().failWrites(StoreIo::Fault::DiskFull);
+        testing::internal::CaptureStderr();
+        store.open("tavro").set("sequenceNo", 7);
+        store.flush("tavro");
+        EXPECT_FALSE(store.sync());
+        store.io().failWrites(StoreIo::Fault::None);  // the disk has room again by the exit
+        testing::internal::GetCapturedStderr();
+    }
+    RecordStore store(dir.path());
+    EXPECT_EQ(store.open("tavro").get("sequenceNo"), 7);
+}
+
+// The file removed (or replaced) under the running game: the game's records are all in memory,
+// so a new file gets every one of them, not only the ones flushed since.
+TEST_F(RecordStoreTest, ASaveFileRemovedWhileRunningIsMadeAgainWithEveryRecord) {
+    for (bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "removed");
+        test::TempDir here;
+        testing::internal::CaptureStderr();
+        {
+            RecordStore store(here.path());
+            store.open("tavro").set("sequenceNo", 1);
+            store.open("tavrosec5").set("initFlg", 1);
+            store.flush("tavro");
+            store.flush("tavrosec5");
+            ASSERT_TRUE(store.sync());
+            for (const char* f : {"save.db", "save.db-wal", "save.db-shm"}) fs::remove(here.path() / f);
+            if (replace) std::ofstream(here.path() / "save.db") << "someone else's file";
+
+            store.open("tavro").set("sequenceNo", 2);
+            store.flush("tavro");
+            EXPECT_TRUE(store.sync());
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(replace ? "replaced" : "removed"), std::string::npos) << err;
+        RecordStore store(here.path());
+        EXPECT_EQ(store.open("tavro").get("sequenceNo"), 2);
+        EXPECT_EQ(store.open("tavrosec5").get("initFlg"), 1);
+    }
+}
+
+// Tables of another layout: said what is wrong, kept aside like a damaged file, a new store made;
+// and a layout that only looks right (a trigger) is found at start, not by every save failing.
+TEST_F(RecordStoreTest, AStoreOfAForeignLayoutIsKeptAsideAndANewOneMade) {
+    const std::vector<std::pair<const char*, const char*>> layouts = {
+        {"no primary key", "CREATE TABLE records(name TEXT, data TEXT)"},
+        {"a view", "CREATE TABLE t(name TEXT, data TEXT); CREATE VIEW records AS SELECT name, data FROM t"},
+        {"a trigger", "CREATE TABLE records(name TEXT PRIMARY KEY NOT NULL, data TEXT NOT NULL);"
+                      "CREATE TRIGGER no BEFORE INSERT ON records BEGIN SELECT RAISE(ABORT, 'no'); END"},
+        {"a hidden check", "CREATE TABLE records(name TEXT PRIMARY KEY NOT NULL, data TEXT NOT NULL,"
+                           " CHECK (length(data) < 0))"},
+    };
+    for (auto& [what, sql] : layouts) {
+        SCOPED_TRACE(what);
+        test::TempDir here;
+        {
+            RawDb raw(here.path() / "save.db");
+            raw.exec(sql);
+        }
+        testing::internal::CaptureStderr();
+        {
+            RecordStore store(here.path());
+            store.open("tavro").set("initFlg", 1);
+            store.flush("tavro");
+            EXPECT_TRUE(store.sync());
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("not the save store's"), std::string::npos) << err;
+        int aside = 0;
+        for (auto& e : fs::directory_iterator(here.path()))
+            aside += e.path().filename().string().rfind("save.db.damaged-", 0) == 0;
+        EXPECT_EQ(aside, 1);
+        RecordStore again(here.path());
+        EXPECT_EQ(again.open("tavro").get("initFlg"), 1);
+    }
+}
+
+// A value nested past any record's depth would overflow the stack when written back: such a row
+// (and one too large to be a record) is kept aside like any damaged row.
+TEST_F(RecordStoreTest, ARecordNestedTooDeeplyOrTooLargeIsKeptAside) {
+    { RecordStore make(dir.path()); }
+    {
+        RawDb raw(dir.path() / "save.db");
+        raw.putRow("deep", "{\"k\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+        raw.putRow("huge", "{\"k\":\"" + std::string(StoreFile::MAX_RECORD_BYTES, 'x') + "\"}");
+        raw.putRow("fine", "{\"k\":[[[\"[[[[\"]]]}");  // brackets inside a text do not count
+    }
+    testing::internal::CaptureStderr();
+    RecordStore store(dir.path());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.damagedRowsFound(), 2);
+    EXPECT_TRUE(store.open("deep").data().empty());
+    EXPECT_TRUE(store.open("huge").data().empty());
+    EXPECT_EQ(store.open("fine").get("k"), json::parse("[[[\"[[[[\"]]]"));
+    store.open("deep").set("initFlg", 1);
+    store.flush("deep");
+    EXPECT_TRUE(store.sync());
 }
 
 }  // namespace

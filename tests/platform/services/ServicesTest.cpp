@@ -40,7 +40,8 @@ TEST(ServicesTest, HeadlessServicesWorkTogetherAndLogForTheStateDump) {
 
     EXPECT_EQ(s.settings().adHost(), "https://127.0.0.1:" + std::to_string(server.port()));
     s.store().open("tavro").set("initFlg", 1);
-    EXPECT_TRUE(s.store().flush("tavro"));
+    s.store().flush("tavro");
+    EXPECT_TRUE(s.store().sync());
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "save.db"));
 
     WebView& footer = s.webViews().create();
@@ -55,6 +56,22 @@ TEST(ServicesTest, HeadlessServicesWorkTogetherAndLogForTheStateDump) {
     EXPECT_FALSE(s.push().supported());
     EXPECT_EQ(s.requestLog(), std::vector<std::string>{server.url("/ad/tavro/tavro_fotter.php?app_id=85")});
     EXPECT_EQ(s.openedLog(), std::vector<std::string>{"http://127.0.0.1/api_v1/review.php?app_id=85"});
+}
+
+// A second copy on the same folder is refused with the folder's name; once the first has gone
+// (the kernel drops its lock however it ends) the folder is free.
+TEST(ServicesTest, OneCopyOfTheGamePerDataFolder) {
+    test::TempDir dir;
+    auto first = std::make_unique<Services>(ServicesOptions{dir.path(), true, ""});
+    try {
+        Services second(ServicesOptions{dir.path(), true, ""});
+        FAIL() << "two copies on one folder";
+    } catch (const FolderInUse& e) {
+        EXPECT_NE(std::string(e.what()).find(dir.path().string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("another copy"), std::string::npos) << e.what();
+    }
+    first.reset();
+    EXPECT_NO_THROW(Services again(ServicesOptions{dir.path(), true, ""}));
 }
 
 }  // namespace
