@@ -128,7 +128,7 @@ Main::Main(Runtime& rt, const SectionClasses& sections, SceneFactory scenes)
     createGameData();
     questionTable = std::make_unique<QuestionTable>(*this);
     listen();
-    loadPlayData(sequenceNo);
+    loadPlayData(lastCompletePosition(sequenceNo));
     moveScene(SCENE_TITLE, 1);
 }
 
@@ -596,14 +596,15 @@ bool Main::savePlayData(int seq) {
 
 bool Main::loadPlayData(int seq) {
     if (seq < 0 || seq >= SEQUENCE_NUM_MAX) return false;
-    seq = lastCompletePosition(seq);
     sequenceNo = seq;
     return loadSectionData(sequenceArray[size_t(seq)]);
 }
 
-// A position whose snapshot is missing, damaged (set aside, so empty) or unfinished (no initFlg)
-// cannot be resumed: the last complete position before it is, rather than the prologue.
+// A stored position whose snapshot is missing, damaged (set aside, so empty) or unfinished (no
+// initFlg) cannot be resumed: the start-up takes the last complete position before it, rather
+// than the prologue. (Within a run, an empty position is the live state's own: left alone.)
 int Main::lastCompletePosition(int seq) const {
+    if (seq < 0 || seq >= SEQUENCE_NUM_MAX) return seq;
     auto complete = [this](int s) {
         const Record* so = sectionRecord(sequenceArray[size_t(s)]);
         return so && StoredValues::intOr(so->get("initFlg"), 0) >= 1;
