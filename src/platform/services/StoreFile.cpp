@@ -166,6 +166,7 @@ bool StoreFile::tryOpen() {
     sqlite3_extended_result_codes(db_, 1);
     rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (diskRefused(rc)) rc = SQLITE_OK;  // a file that cannot be written still opens; its saves say so
     if (rc == SQLITE_OK) {
         try {
             createSchema();
@@ -319,6 +320,13 @@ void StoreFile::keepAside(const std::string& name, const std::string& text, cons
 }
 
 bool StoreFile::write(const SaveBatch& batch, std::string& error) {
+    // A file that was read-only when opened stays so for the connection: open it again, in case
+    // it can be written now.
+    if (!db_ || sqlite3_db_readonly(db_, "main") == 1) reconnect();
+    if (!db_) {
+        error = "cannot open it again";
+        return false;
+    }
     if (!schemaReady_) {
         try {
             createSchema();
@@ -346,6 +354,17 @@ bool StoreFile::write(const SaveBatch& batch, std::string& error) {
     error = sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
     return false;
+}
+
+void StoreFile::reconnect() {
+    closeDatabase();
+    try {
+        if (!tryOpen()) closeDatabase();
+    } catch (const std::exception&) {
+        closeDatabase();
+        // Left closed: the write below fails and says why, and the next one tries again.
+    }
+    loaded_.clear();  // the game's records are the ones in memory
 }
 
 bool StoreFile::writeRow(const std::string& name, const std::optional<std::string>& text) {

@@ -61,6 +61,7 @@ private:
     void loadAll();
     void keepAside(const std::string& name, const std::string& text, const char* reason);
     void rememberIdentity();
+    void reconnect();
     bool exec(const char* sql);
     bool writeRow(const std::string& name, const std::optional<std::string>& text);
     sqlite3_stmt* prepare(const char* sql);

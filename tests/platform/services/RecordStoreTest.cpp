@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -343,6 +344,40 @@ TEST_F(RecordStoreTest, AFailedSaveIsToldAndLandsWithTheNextOne) {
         EXPECT_EQ(store.open("tavro").get("sequenceNo"), 2);
         EXPECT_EQ(store.open("tavrosec3").get("initFlg"), 1);
     }
+}
+
+// A file made unchangeable (which stops root too, unlike permissions): the game still starts
+// with what it holds, its saves fail and are kept, and they land once the file can be written.
+TEST_F(RecordStoreTest, AnUnchangeableFileFailsItsSavesUntilItCanBeWritten) {
+    const fs::path file = dir.path() / "save.db";
+    {
+        RecordStore store(dir.path());
+        store.open("tavro").set("sequenceNo", 1);
+        store.flush("tavro");
+        ASSERT_TRUE(store.sync());
+    }
+    const std::string chattr = "chattr +i '" + file.string() + "' 2>/dev/null";
+    if (std::system(chattr.c_str()) != 0) GTEST_SKIP() << "this file system has no unchangeable files";
+    struct Undo {
+        std::string cmd;
+        ~Undo() { std::system(cmd.c_str()); }
+    } undo{"chattr -i '" + file.string() + "' 2>/dev/null"};
+    testing::internal::CaptureStderr();
+    {
+        RecordStore store(dir.path());
+        EXPECT_EQ(store.open("tavro").get("sequenceNo"), 1);
+        store.open("tavro").set("sequenceNo", 2);
+        store.flush("tavro");
+        EXPECT_FALSE(store.sync());
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("readonly"), std::string::npos);
+        std::system(undo.cmd.c_str());
+        store.open("tavrosec3").set("initFlg", 1);
+        store.flush("tavrosec3");
+        EXPECT_TRUE(store.sync());
+    }
+    RecordStore store(dir.path());
+    EXPECT_EQ(store.open("tavro").get("sequenceNo"), 2);
+    EXPECT_EQ(store.open("tavrosec3").get("initFlg"), 1);
 }
 
 TEST_F(RecordStoreTest, TheExitTriesAFailedSaveOnceMore) {
