@@ -315,6 +315,7 @@ TEST_F(Suspend, TheTimeAwayIsWrittenToDiskOnlyByTheNextFlush) {
     Game g(dataDir);
     g.settle();
     auto onDisk = [&] {
+        g.rt->services().store().sync();  // what was flushed has reached the disk
         RecordStore store(dataDir);
         return store.open("tavro").get("lastAppData");
     };

@@ -263,6 +263,7 @@ TEST_F(SceneTest, AChainThroughTheGraphCountsAndWritesThePlayRecord) {
     EXPECT_FALSE(hasSnapshot(23));
     {
         SCOPED_TRACE("on disk inside the run");
+        m().runtime().services().store().sync();  // the writer has the frame's save on disk
         RecordStore disk(dir.path());
         const auto& stored = disk.open("tavro");
         EXPECT_EQ(stored.get("sequenceNo"), 0) << "the position is counted, not written";
@@ -473,6 +474,7 @@ TEST_F(SceneTest, AReplayFollowsItsListAndSavesOnlyVisitsAndItems) {
         EXPECT_EQ(m().secInFlgArray[900], c.reachesEnd ? 1 : 0);
         EXPECT_EQ(m().secInFlgArray[800], 0) << "never outside the list";
         {
+            m().runtime().services().store().sync();
             RecordStore disk(caseDir.path());
             const auto& stored = disk.open("tavro");
             EXPECT_EQ(stored.get("secInFlgArray")[609], 1) << "a replay's visits reach the disk";
