@@ -225,7 +225,12 @@ TEST_F(Gallery, OnlyAClearedEndingStartsItsReplay) {
     m().endReviewPopFlg[2] = 1;
     freshTitle();
     DataPop& d = openGallery();
+    auto selected = [&](const char* tab) { return d.child<Clip>(tab)->currentFrame() == 2; };
+    EXPECT_TRUE(selected("tab1"));
+    EXPECT_FALSE(selected("tab2"));
     tap(d.child("tab2"));
+    EXPECT_FALSE(selected("tab1")) << "the tab shown is the one marked";
+    EXPECT_TRUE(selected("tab2"));
     DataBoard2& b = *d.data_board2;
     ASSERT_TRUE(b.view->visible());
     EXPECT_FALSE(b.next_btn->visible());
