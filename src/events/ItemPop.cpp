@@ -102,6 +102,8 @@ void ItemPop::_open() {
     rlMoveFlg = 0;
     _reload();
     if (itemQNo >= 0 && question_logo_) question_logo_->gotoAndPlay("FRAME_OPEN");
+    // Only a look through the items closes on a tap outside; a question waits for an answer.
+    if (DisplayObject* hint = child("close_hint")) hint->setVisible(itemQNo < 0);
 }
 
 int ItemPop::itemAt(int index) const {

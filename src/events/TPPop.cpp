@@ -55,6 +55,8 @@ void TPPop::_set(const std::string& selectTitle, const std::vector<std::string>&
     selectNo = -1;
     auto slot = [&](size_t i) { return i < selectTextVector.size() ? selectTextVector[i] : std::string(); };
     if (title_) title_->setText(selectTitle);
+    // A turning point without a title shows no empty board for it.
+    if (DisplayObject* board = child("qText_mc")) board->setVisible(!selectTitle.empty());
     if (left_) left_->setText(slot(0));
     if (right_) right_->setText(slot(1));
 }

@@ -1,5 +1,7 @@
 #include "title/DataPop.h"
 
+#include <string>
+
 #include "common/Ad.h"
 #include "shell/Main.h"
 #include "title/DataBoard1.h"
@@ -11,7 +13,9 @@ namespace tavro {
 DataPop::DataPop(ClipInit init, Main& main, TitleScene& title)
     : TitlePopUp(std::move(init), main, title, OPEN_SEC, CLOSE_SEC),
       data_board1(std::make_unique<DataBoard1>(child<Clip>("data_board1"))),
-      data_board2(std::make_unique<DataBoard2>(child<Clip>("data_board2"))) {}
+      data_board2(std::make_unique<DataBoard2>(child<Clip>("data_board2"))) {
+    markTabs();
+}
 
 DataPop::~DataPop() = default;
 
@@ -62,6 +66,7 @@ void DataPop::_close() {
 }
 
 void DataPop::_reload() {
+    markTabs();
     for (DataBoard* b : {static_cast<DataBoard*>(data_board1.get()), static_cast<DataBoard*>(data_board2.get())})
         if (b->view) b->view->setVisible(false);
     DataBoard& shown = tabNo == 1 ? static_cast<DataBoard&>(*data_board1) : *data_board2;
@@ -74,6 +79,12 @@ void DataPop::showTab(int no) {
     click();
     tabNo = no;
     _reload();
+}
+
+// A tab's second frame is its selected look.
+void DataPop::markTabs() {
+    for (int no : {1, 2})
+        if (Clip* tab = child<Clip>("tab" + std::to_string(no))) tab->gotoAndStop(tabNo == no ? 2 : 1);
 }
 
 void DataPop::setAd() {

@@ -39,6 +39,7 @@ protected:
 
 private:
     void showTab(int no);
+    void markTabs();
 };
 
 }  // namespace tavro

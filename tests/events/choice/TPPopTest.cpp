@@ -40,6 +40,7 @@ TEST_F(TPPopTest, OpensOnFrame98WithAWarningAndShowsItsTexts) {
     EXPECT_EQ(soundCount("SE_WARNING"), warnings + 1);
     EXPECT_EQ(pop->currentFrame(), 2);
     EXPECT_EQ(pop->titleText()->text(), "");
+    EXPECT_FALSE(pop->child("qText_mc")->visible()) << "no empty title board";
     EXPECT_EQ(pop->choiceText(0)->text(), "相信她");
     EXPECT_EQ(pop->choiceText(1)->text(), "不相信@她");
     EXPECT_FALSE(pop->tapArea(0)->visible());
@@ -53,6 +54,8 @@ TEST_F(TPPopTest, OpensOnFrame98WithAWarningAndShowsItsTexts) {
     toFrame(110);
     EXPECT_EQ(pop->currentFrame(), 105);  // the opening stops there
     EXPECT_TRUE(log.empty());
+    pop->_set("要不要相信她？", {"相信她", "不相信@她", "", ""});
+    EXPECT_TRUE(pop->child("qText_mc")->visible());
 }
 
 // The branch is set as the close starts; the advance comes when the close ends, 84 frames on.

@@ -41,6 +41,11 @@ TEST_F(FlowPopups, PrologueCardTakesOnePressOnceItWaitsAtFrame60AndSavesItsFlag)
     EXPECT_EQ(card.currentFrame(), 60);
     EXPECT_FALSE(card.isPlaying());
     EXPECT_EQ(card.dispFlg, StartPop::DISP_WAITING);
+    // The hint to tap has faded in by the time the card waits for the tap.
+    const DisplayObject* hint = card.child("tap_hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->visible());
+    EXPECT_DOUBLE_EQ(hint->alpha(), 1.0);
     frames(200);  // waits for ever
     EXPECT_EQ(card.currentFrame(), 60);
     EXPECT_EQ(m().startPopFlg, 0);

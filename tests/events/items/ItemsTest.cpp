@@ -295,6 +295,7 @@ TEST_F(Carousel, BackgroundTapClosesTheListEvenWhileOpeningButNeverAQuestion) {
     pop->_set(items());
     pop->_open();
     frames(5);
+    EXPECT_TRUE(pop->child("close_hint")->visible()) << "the list says a tap outside closes it";
     size_t s = mark();
     tapAt(320, 40);  // the background, above the carousel
     EXPECT_EQ(soundsSince(s), std::vector<std::string>{"SE_POP_CLOSE"});
@@ -304,6 +305,7 @@ TEST_F(Carousel, BackgroundTapClosesTheListEvenWhileOpeningButNeverAQuestion) {
 
     m().sectionNo = 601;
     openAndSettle(0);
+    EXPECT_FALSE(pop->child("close_hint")->visible()) << "a question does not close on a tap outside";
     s = mark();
     tapAt(320, 40);
     EXPECT_TRUE(soundsSince(s).empty());
@@ -320,7 +322,7 @@ TEST(ItemsLibrary, EveryChildAndLabelTheItemPopupsUse) {
         {"Tuto2Pop", {"close_btn"}, {}, 1},
         {"ItemPop",
          {"haikei_mc", "prev_btn/_icon", "next_btn/_icon", "select_btn/_icon", "select_btn/name_text",
-          "select_btn/setsumei_text", "setsumei_mc", "question_logo/_in"},
+          "select_btn/setsumei_text", "setsumei_mc", "question_logo/_in", "close_hint"},
          {"FRAME_OPENED", "FRAME_CLOSED", "FRAME_LEFT", "FRAME_RIGHT", "FRAME_SELECT", "FRAME_BEEP"},
          48},
         {"ItemQuestionLogo", {"_in"}, {"FRAME_OPEN", "FRAME_CLOSE"}, 15},

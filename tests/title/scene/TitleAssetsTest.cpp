@@ -31,6 +31,8 @@ TEST(TitleAssets, EveryChildLabelAndFrameTheTitleUsesIsInTheLibrary) {
         {"DataPop", {"tab1", "tab2", "close_btn", "logo", "ad_icon_w1"}, {}, 0},
         {"DataPop", board1, {}, 0},
         {"DataPop", board2, {}, 0},
+        {"DataTab1", {}, {}, 2},
+        {"DataTab2", {}, {}, 2},
         {"DataThumbStill", {}, {}, 19 + 1},
         {"DataThumbEnd", {}, {}, 6 + 1},
         {"StillPop", {"tap_field", "close_btn", "tw_btn", "line_btn"}, {}, 19},

@@ -1,6 +1,7 @@
 // The title played headless: the opening movie and the menu it builds, the way into the story and
 // back, the galleries, and the data reset.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "ads/Zengamen.h"
@@ -241,7 +242,12 @@ TEST_F(Gallery, OnlyAClearedEndingStartsItsReplay) {
     m().endReviewPopFlg[2] = 1;
     freshTitle();
     DataPop& d = openGallery();
+    auto selected = [&](const char* tab) { return d.child<Clip>(tab)->currentFrame() == 2; };
+    EXPECT_TRUE(selected("tab1"));
+    EXPECT_FALSE(selected("tab2"));
     tap(d.child("tab2"));
+    EXPECT_FALSE(selected("tab1")) << "the tab shown is the one marked";
+    EXPECT_TRUE(selected("tab2"));
     DataBoard2& b = *d.data_board2;
     ASSERT_TRUE(b.view->visible());
     EXPECT_FALSE(b.next_btn->visible());
@@ -333,6 +339,56 @@ TEST_F(Title, ThreeConfirmationsEraseEverythingButFastTapsDoNot) {
     goLive();
     EXPECT_EQ(visibleButtons(title()), (std::vector<std::string>{"reset_btn", "setting_btn", "jisha_btn"}));
     EXPECT_TRUE(title().openPopups().empty());
+}
+
+// A player tapping one spot without reading can pass one of the three prompts, never two: each
+// prompt's yes button lies apart from the one before it.
+TEST_F(Title, OneSpotPassesAtMostOneResetPrompt) {
+    m().gameStartFlg = 1;
+    m().saveSequenceNo();
+    freshTitle();
+    goLive();
+    settlePopUps();
+    TitleScene& t = title();
+    const std::array<PopUp*, 3> prompts{t.reset_pop.get(), t.resetKakunin_pop.get(), t.resetKakunin2_pop.get()};
+    auto tapAt = [&](Point p) {
+        game->press(p.x, p.y);
+        game->frames(1);
+        game->release(p.x, p.y);
+        game->frames(1);
+        settlePopUps();
+    };
+    auto closeAll = [&] {
+        for (PopUp* p : prompts)
+            if (p->stat == PopUp::STAT_OPENED) tap(p->child("no_btn"));
+        settlePopUps();
+        ASSERT_TRUE(t.openPopups().empty());
+    };
+
+    // Reached the right way, each prompt shows its yes button where the player reads it.
+    std::vector<Point> yes;
+    tap(t.reset_btn);
+    settlePopUps();
+    for (PopUp* p : prompts) {
+        ASSERT_EQ(p->stat, PopUp::STAT_OPENED);
+        yes.push_back(centre(p->child("yes_btn")));
+        if (p != prompts.back()) tapAt(yes.back());
+    }
+    closeAll();
+
+    // A second tap on the spot that passed a prompt does not pass the next one.
+    for (size_t i = 0; i + 1 < prompts.size(); ++i) {
+        tap(t.reset_btn);
+        settlePopUps();
+        for (size_t k = 0; k < i; ++k) tapAt(yes[k]);
+        ASSERT_EQ(prompts[i]->stat, PopUp::STAT_OPENED);
+        tapAt(yes[i]);
+        ASSERT_EQ(prompts[i + 1]->stat, PopUp::STAT_OPENED) << "prompt " << i << " passed";
+        tapAt(yes[i]);
+        EXPECT_EQ(m().gameStartFlg, 1) << "prompt " << i + 1 << " passed on the same spot";
+        if (i + 2 < prompts.size()) EXPECT_EQ(prompts[i + 2]->stat, PopUp::STAT_CLOSED) << "prompt " << i + 1;
+        closeAll();
+    }
 }
 
 }  // namespace
