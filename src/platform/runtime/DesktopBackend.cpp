@@ -70,7 +70,9 @@ DesktopBackend::DesktopBackend() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot open the window: " + why);
     }
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, software_ ? Renderer::Redraw::Damage : Renderer::Redraw::Whole);
 }
 
 DesktopBackend::~DesktopBackend() {
@@ -142,7 +144,20 @@ void DesktopBackend::keepAwake(bool on) {
     else SDL_EnableScreenSaver();
 }
 
-void DesktopBackend::present() { SDL_RenderPresent(sdlRenderer_); }
+// The software renderer's present copies the whole window surface to the screen; the rectangles
+// drawn are all that changed.
+void DesktopBackend::present() {
+    if (!software_ || renderer_->lastWhole()) {
+        SDL_RenderPresent(sdlRenderer_);
+        return;
+    }
+    const auto& regions = renderer_->lastRegions();
+    rects_.clear();
+    for (const Renderer::PixelRect& r : regions) rects_.push_back({r.x, r.y, r.w, r.h});
+    SDL_RenderFlush(sdlRenderer_);
+    if (rects_.empty() || SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size())) != 0)
+        SDL_RenderPresent(sdlRenderer_);
+}
 
 void DesktopBackend::pace(double fps) {
     const uint64_t freq = SDL_GetPerformanceFrequency();

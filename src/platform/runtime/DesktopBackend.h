@@ -3,6 +3,9 @@
 // acts as the touch (only while a button is down), focus and minimising become deactivate and
 // activate, closing the window becomes exiting. Frames are paced at the stage's rate. Exposure,
 // resizing and a reset renderer make the next frame draw even when nothing on the stage changed.
+// The software renderer draws into the window's own pixels, which stay between frames: a frame
+// redraws only what changed and presents only those rectangles. Other renderers draw into a back
+// buffer that keeps nothing, so they redraw and present the whole frame.
 #include <cstdint>
 #include <memory>
 
@@ -10,6 +13,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace tavro {
@@ -34,6 +38,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    bool software_ = false;
+    std::vector<SDL_Rect> rects_;  // reused by present()
     bool buttonDown_ = false;
     bool awake_ = false;
     uint64_t nextFrame_ = 0;  // performance-counter time the next frame is due
