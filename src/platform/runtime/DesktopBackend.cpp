@@ -147,6 +147,7 @@ void DesktopBackend::keepAwake(bool on) {
 // The software renderer's present copies the whole window surface to the screen; the rectangles
 // drawn are all that changed.
 void DesktopBackend::present() {
+    presented_ = uint32_t(renderer_->lastPixels());
     if (!software_ || renderer_->lastWhole()) {
         SDL_RenderPresent(sdlRenderer_);
         return;
@@ -162,6 +163,12 @@ void DesktopBackend::present() {
 void DesktopBackend::pace(double fps) {
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t now = SDL_GetPerformanceCounter();
+    if (logFrames_ && frameBegan_ != 0) frameLog_.push_back({float(double(now - frameBegan_) * 1000 / freq), presented_});
+    presented_ = 0;
+    struct Began {
+        uint64_t& at;
+        ~Began() { at = SDL_GetPerformanceCounter(); }
+    } began{frameBegan_};
     if (fps <= 0) {
         SDL_Delay(10);  // no ticks, but events and timers still need pumping
         nextFrame_ = 0;

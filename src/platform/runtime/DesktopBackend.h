@@ -8,6 +8,7 @@
 // buffer that keeps nothing, so they redraw and present the whole frame.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "runtime/Backend.h"
 
@@ -31,6 +32,15 @@ public:
     void pace(double fps) override;
     void keepAwake(bool on) override;
 
+    // For the play benchmark, once logFrames(true) was called: each frame's own work (from the
+    // end of one wait for the next frame to the start of the next) and the pixels it presented.
+    struct FrameWork {
+        float ms = 0;
+        uint32_t pixels = 0;
+    };
+    void logFrames(bool on) { logFrames_ = on; }
+    const std::vector<FrameWork>& frameLog() const { return frameLog_; }
+
 private:
     void translate(const SDL_Event& e, std::vector<InputEvent>& out);
     Point toStage(int windowX, int windowY) const;
@@ -43,6 +53,10 @@ private:
     bool buttonDown_ = false;
     bool awake_ = false;
     uint64_t nextFrame_ = 0;  // performance-counter time the next frame is due
+    bool logFrames_ = false;
+    uint64_t frameBegan_ = 0;  // performance-counter time the last wait ended
+    uint32_t presented_ = 0;
+    std::vector<FrameWork> frameLog_;
 };
 
 }  // namespace tavro
