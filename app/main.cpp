@@ -11,7 +11,11 @@
 
 #include <random>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "engine/Section.h"
+#include "runtime/DesktopBackend.h"
 #include "runtime/LaunchOptions.h"
 #include "runtime/Runtime.h"
 #include "runtime/ScriptDriver.h"
@@ -32,6 +36,28 @@ void reportFirstFrame(const Runtime& runtime, std::chrono::steady_clock::time_po
     if (!want || !*want || !runtime.firstPresent()) return;
     double ms = std::chrono::duration<double, std::milli>(*runtime.firstPresent() - launched).count();
     std::fprintf(stderr, "first frame presented after %.2f ms\n", ms);
+}
+
+// The play benchmark: TAVRO_REPORT_FRAMES=FILE writes each frame's work in ms and the pixels it
+// drew, one frame a line, then the process's CPU seconds and resident memory at the end.
+void reportFrames(Runtime& runtime) {
+    const char* file = std::getenv("TAVRO_REPORT_FRAMES");
+    auto* desktop = dynamic_cast<DesktopBackend*>(&runtime.backend());
+    if (!file || !*file || !desktop) return;
+    std::FILE* out = std::fopen(file, "w");
+    if (!out) return;
+    for (const DesktopBackend::FrameWork& f : desktop->frameLog()) std::fprintf(out, "%.3f %u\n", double(f.ms), f.pixels);
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    const double cpu = double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+                       double(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    std::fprintf(out, "# cpu_s %.3f rss_kib %ld\n", cpu, resident * (sysconf(_SC_PAGESIZE) / 1024));
+    std::fclose(out);
 }
 
 int writeExitDumps(Runtime& runtime, const LaunchOptions& o) {
@@ -74,6 +100,8 @@ int run(const LaunchOptions& o, std::chrono::steady_clock::time_point launched) 
     config.state = [&] { return game ? ShellState::of(*game) : nlohmann::json::object(); };
     try {
         runtime.emplace(std::move(config));
+        if (const char* frames = std::getenv("TAVRO_REPORT_FRAMES"); frames && *frames)
+            if (auto* desktop = dynamic_cast<DesktopBackend*>(&runtime->backend())) desktop->logFrames(true);
         runtime->start();
     } catch (const std::exception& e) {
         std::cerr << "tavro: " << e.what() << "\n";
@@ -87,6 +115,7 @@ int run(const LaunchOptions& o, std::chrono::steady_clock::time_point launched) 
         return kExitFailure;
     }
     reportFirstFrame(*runtime, launched);
+    reportFrames(*runtime);
     if (result.status != kExitOk) {
         std::cerr << "tavro: " << result.message << "\n";
         return result.status;

@@ -29,6 +29,7 @@ Bitmap::Bitmap(ImagePtr image) : image_(std::move(image)) {
 void Bitmap::setNineSlice(const Rect& centre) {
     double w = imageWidth(image_), h = imageHeight(image_);
     Rect c = centre.intersected({0, 0, w, h});
+    changing();
     markChanged();
     if (c.empty()) {
         grid_.reset();
@@ -46,6 +47,7 @@ void Bitmap::setWidth(double w) {
     if (!grid_) return DisplayObject::setWidth(w);
     const double drawn = std::max(w, imageWidth(image_) - grid_->width);
     if (drawn == drawW_) return;
+    changing();
     drawW_ = drawn;
     markChanged();
 }
@@ -54,6 +56,7 @@ void Bitmap::setHeight(double h) {
     if (!grid_) return DisplayObject::setHeight(h);
     const double drawn = std::max(h, imageHeight(image_) - grid_->height);
     if (drawn == drawH_) return;
+    changing();
     drawH_ = drawn;
     markChanged();
 }

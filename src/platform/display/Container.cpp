@@ -36,31 +36,34 @@ DisplayObject* Container::addChildAt(DisplayObjectPtr child, size_t index) {
 void Container::insertAt(DisplayObjectPtr child, size_t index) {
     child->parent_ = this;
     index = std::min(index, children_.size());
+    DisplayObject& added = *child;
     children_.insert(children_.begin() + long(index), std::move(child));
-    markChanged();
+    added.markChanged();  // only the child draws anything new
 }
 
 // A removed child no longer belongs to the timeline that placed it.
 DisplayObjectPtr Container::removeChild(DisplayObject* child) {
     long i = childIndex(child);
     if (i < 0) return nullptr;
+    child->changing();
     DisplayObjectPtr out = std::move(children_[size_t(i)]);
     children_.erase(children_.begin() + i);
     out->parent_ = nullptr;
     out->setTimelineSlot(-1);
-    markChanged();
+    noteChanged(false);
     return out;
 }
 
 void Container::removeAllChildren() {
     // Moved out first: destroying a child must not find itself still listed here.
+    for (auto& c : children_) c->changing();
     std::vector<DisplayObjectPtr> gone;
     gone.swap(children_);
     for (auto& c : gone) {
         c->parent_ = nullptr;
         c->setTimelineSlot(-1);
     }
-    if (!gone.empty()) markChanged();
+    if (!gone.empty()) noteChanged(false);
 }
 
 void Container::moveToTop(DisplayObject* child) {
@@ -73,9 +76,10 @@ void Container::setChildIndex(DisplayObject* child, size_t index) {
     size_t to = std::min(index, children_.size() - 1);
     auto first = children_.begin();
     if (size_t(from) == to) return;
+    child->changing();
     if (size_t(from) < to) std::rotate(first + from, first + from + 1, first + long(to) + 1);
     else std::rotate(first + long(to), first + from, first + from + 1);
-    markChanged();
+    child->markChanged();
 }
 
 long Container::childIndex(const DisplayObject* child) const {

@@ -12,6 +12,14 @@ void dropOne(std::vector<DisplayObject*>& users, const DisplayObject* user) {
     auto it = std::find(users.begin(), users.end(), user);
     if (it != users.end()) users.erase(it);
 }
+
+// The stage the object is drawn on: null when it is off a stage, hidden, a mask or in one.
+Stage* drawnOn(DisplayObject* o) {
+    for (;; o = o->parent()) {
+        if (!o->visible() || o->isMask()) return nullptr;
+        if (!o->parent()) return o->asStage();
+    }
+}
 }  // namespace
 
 DisplayObject::~DisplayObject() {
@@ -24,15 +32,48 @@ DisplayObject::~DisplayObject() {
 template <class T>
 void DisplayObject::assign(T& field, T value) {
     if (field == value) return;
+    changing();
     field = value;
     markChanged();
 }
 
-void DisplayObject::markChanged() {
+void DisplayObject::markChanged() { noteChanged(true); }
+
+void DisplayObject::noteChanged(bool queueSelf) {
+    if (queueSelf) queueDamage();
     for (DisplayObject* o = this;; o = o->parent_) {
-        for (DisplayObject* user : o->maskUsers_) user->markRootChanged();
+        for (DisplayObject* user : o->maskUsers_) {
+            user->queueDamage();
+            user->markRootChanged();
+        }
         if (!o->parent_) return o->treeChanged();
     }
+}
+
+void DisplayObject::changing() {
+    for (DisplayObject* o = this; o; o = o->parent_)
+        for (DisplayObject* user : o->maskUsers_) user->damageShown();
+    damageShown();
+}
+
+void DisplayObject::markDamaged() {
+    changing();
+    markChanged();
+}
+
+// Once queued since the last frame taken, the bounds it was drawn in are damaged already.
+void DisplayObject::damageShown() {
+    Stage* s = drawnOn(this);
+    if (!s || (damageStage_ == s && damageEpoch_ == s->damageEpoch())) return;
+    s->addDamage(stageBounds());
+}
+
+void DisplayObject::queueDamage() {
+    Stage* s = stage();
+    if (!s || (damageStage_ == s && damageEpoch_ == s->damageEpoch())) return;
+    damageStage_ = s;
+    damageEpoch_ = s->damageEpoch();
+    s->queueDamage(*this);
 }
 
 // Only the user's own tree: a mask's users are not followed further, so no mask loop can recurse.
@@ -108,6 +149,8 @@ Matrix DisplayObject::stageMatrix() const {
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (m.get() == this) return;  // an object cannot hide itself behind itself
     if (m == mask_) return;
+    changing();
+    if (m) m->changing();  // drawn until now, perhaps
     std::shared_ptr<DisplayObject> old = std::move(mask_);
     if (old) dropOne(old->maskUsers_, this);
     if (m) m->maskUsers_.push_back(this);

@@ -11,6 +11,12 @@
 // revision of the stage the object is on, so the renderer can skip frames where nothing changed.
 // Changes off the stage bump nothing: putting the object on the stage is itself a change. A mask
 // that is off the stage still bumps the stages of the objects it masks.
+//
+// Damage: the same changes tell the stage where the picture changed, so the renderer redraws only
+// there. Before its first change since the last frame taken, a shown object damages the stage
+// bounds it was drawn in (changing()); after a change it is queued on the stage, which damages its
+// new stage bounds when the frame is taken (Stage::takeDamage). A change to a mask damages the
+// objects it masks. Hidden objects and masks are not drawn, so they damage nothing of their own.
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +111,10 @@ public:
     // Whether this object's own drawing covers the stage point (shapes, bitmaps, text boxes).
     virtual bool hitSelf(Point stagePoint) const;
 
+    // What the object draws changed in place (an image it shows arrived, a page it lays out
+    // itself moved on): its stage bounds are redrawn on the next frame.
+    void markDamaged();
+
     // Draws the object and, for containers, its children; skips hidden ones and masks.
     // parentToStage maps the parent's space to the canvas (the renderer may add its own scale).
     void render(Canvas& canvas, const Matrix& parentToStage, double parentAlpha) const;
@@ -128,7 +138,9 @@ public:
     void setBuiltOnTick(uint64_t t) { builtOnTick_ = t; }
 
 protected:
-    // Subclasses call it when something they draw changed (see change tracking above).
+    // Subclasses call changing() before they change something they draw, and markChanged() after
+    // (see change tracking and damage above).
+    void changing();
     void markChanged();
     // Called on the root of the tree an object changed in; the stage counts it.
     virtual void treeChanged() {}
@@ -138,7 +150,13 @@ protected:
 
 private:
     friend class Container;
+    friend class Stage;
     void markRootChanged();
+    // markChanged(), with or without queueing this object itself (a container whose child left
+    // draws nothing new of its own).
+    void noteChanged(bool queueSelf);
+    void damageShown();
+    void queueDamage();
     template <class T>
     void assign(T& field, T value);
     std::string name_;
@@ -150,6 +168,8 @@ private:
     int timelineSlot_ = -1;
     uint64_t builtOnTick_ = 0;
     Container* parent_ = nullptr;
+    const Stage* damageStage_ = nullptr;  // where it was last queued, and in which epoch
+    uint64_t damageEpoch_ = 0;
     std::shared_ptr<DisplayObject> mask_;
     std::vector<DisplayObject*> maskUsers_;  // the objects using this one as their mask (they hold it)
     struct Listener {

@@ -19,6 +19,7 @@ bool inEllipse(const Rect& r, Point p) {
 }  // namespace
 
 void Shape::setOps(std::vector<ShapeOp> ops) {
+    changing();
     ops_ = std::move(ops);
     markChanged();
 }

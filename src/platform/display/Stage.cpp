@@ -79,6 +79,46 @@ void Stage::runFrameListeners() {
     }
 }
 
+void Stage::addDamage(const Rect& stageRect) {
+    if (damage_.whole || stageRect.empty()) return;
+    if (damage_.rects.size() == kMaxDamage) {
+        Rect all;
+        for (const Rect& r : damage_.rects) all = all.united(r);
+        damage_.rects.assign(1, all);
+    }
+    damage_.rects.push_back(stageRect);
+}
+
+// An object no shared pointer holds (a stage made on the stack) cannot be waited for.
+void Stage::queueDamage(DisplayObject& o) {
+    if (damage_.whole) return;
+    std::weak_ptr<DisplayObject> w = o.weak_from_this();
+    if (w.expired() || queued_.size() == kMaxQueued) return damageWhole();
+    queued_.push_back(std::move(w));
+}
+
+void Stage::damageWhole() {
+    damage_.whole = true;
+    damage_.rects.clear();
+    queued_.clear();
+}
+
+// The queued objects damage where they are now; those that left the stage or hide damage nothing new.
+Stage::Damage Stage::takeDamage() {
+    for (const auto& w : queued_) {
+        std::shared_ptr<DisplayObject> o = w.lock();
+        if (!o || o->stage() != this || !shown(o.get())) continue;
+        bool inMask = false;
+        for (const DisplayObject* p = o.get(); p && !inMask; p = p->parent()) inMask = p->isMask();
+        if (!inMask) addDamage(o->stageBounds());
+    }
+    queued_.clear();
+    ++damageEpoch_;
+    Damage out = std::move(damage_);
+    damage_ = {};
+    return out;
+}
+
 DisplayObject* Stage::targetAt(Point p) {
     DisplayObject* t = hitTarget(p);
     return t == this ? nullptr : t;

@@ -27,6 +27,7 @@
 // Worked example: a clip played from frame 2 (gotoAndPlay(2) between ticks) is on frame 2+k after
 // k ticks, so the script of frame 30 runs in step 2 of the 28th tick, before that tick's listeners.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "display/Clip.h"
@@ -58,6 +59,19 @@ public:
     // revisions draw the same frame.
     uint64_t revision() const { return revision_; }
 
+    // Where the picture changed since the last frame taken (see DisplayObject.h): stage rectangles,
+    // or the whole stage. A renderer that draws only the damage takes it once a frame it draws.
+    struct Damage {
+        bool whole = false;
+        std::vector<Rect> rects;
+    };
+    Damage takeDamage();
+    // Bumped by every takeDamage(): an object queued in an earlier epoch is queued again.
+    uint64_t damageEpoch() const { return damageEpoch_; }
+    void addDamage(const Rect& stageRect);
+    void queueDamage(DisplayObject& o);
+    void damageWhole();
+
     // Touch input in stage coordinates (only the primary touch exists).
     void press(Point p);
     void move(Point p);
@@ -81,6 +95,12 @@ private:
     std::vector<std::shared_ptr<DisplayObject>> chainOf(DisplayObject* target) const;
 
     uint64_t revision_ = 0;  // first, so it outlives the members whose destruction may still bump it
+    // Bounded, as a stage nobody draws the damage of (headless between screenshots) keeps changing.
+    static constexpr size_t kMaxDamage = 64;
+    static constexpr size_t kMaxQueued = 4096;
+    uint64_t damageEpoch_ = 1;
+    Damage damage_;
+    std::vector<std::weak_ptr<DisplayObject>> queued_;
     double frameRate_ = 28;
     uint64_t tickCount_ = 0;
     bool ticking_ = false;

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -57,7 +60,8 @@ bool writeAll(const std::string& file, const std::string& bytes) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), canvas_(std::make_unique<SdlCanvas>(renderer)) {}
+Renderer::Renderer(SDL_Renderer* renderer, Redraw redraw)
+    : renderer_(renderer), redraw_(redraw), canvas_(std::make_unique<SdlCanvas>(renderer)) {}
 
 Renderer::~Renderer() = default;
 
@@ -89,15 +93,147 @@ bool Renderer::needsDraw(const Stage& stage, uint64_t overlayRevision) const {
            canvas_->drawnImagesEdited();
 }
 
-bool Renderer::drawIfChanged(const Stage& stage, const Overlay& overlay, uint64_t overlayRevision) {
+bool Renderer::drawIfChanged(Stage& stage, const Overlay& overlay, uint64_t overlayRevision) {
     if (!needsDraw(stage, overlayRevision)) return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const bool lost = !last_.valid || last_.stage != &stage || last_.overlayRevision != overlayRevision ||
+                      last_.width != w || last_.height != h || canvas_->drawnImagesEdited();
+    Stage::Damage damage;
+    if (redraw_ == Redraw::Damage) damage = stage.takeDamage();
     // Taken before drawing: should drawing itself change something, the next frame shows it.
     Shown now{true, &stage, stage.revision(), overlayRevision, w, h};
-    drawWith(stage, overlay, fitStage(w, h));
+    const Matrix fit = fitStage(w, h);
+    lastW_ = w;
+    lastH_ = h;
     last_ = now;
+    if (redraw_ == Redraw::Whole || lost || damage.whole) {
+        drawWith(stage, overlay, fit);
+        lastWhole_ = true;
+        regions_.clear();
+        return true;
+    }
+    regions_ = regionsOf(damage.rects, fit, w, h);
+    lastWhole_ = false;
+    if (regions_.empty()) return false;  // what changed is not shown
+    if (drawRegions(stage, overlay, fit)) return true;
+    drawWith(stage, overlay, fit);
+    lastWhole_ = true;
+    regions_.clear();
     return true;
+}
+
+uint64_t Renderer::lastPixels() const {
+    if (lastWhole_) return uint64_t(lastW_) * uint64_t(lastH_);
+    uint64_t n = 0;
+    for (const PixelRect& r : regions_) n += uint64_t(r.w) * uint64_t(r.h);
+    return n;
+}
+
+namespace {
+
+using PixelRect = Renderer::PixelRect;
+
+int64_t area(const PixelRect& r) { return int64_t(r.w) * r.h; }
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Merges rectangles whose union costs little more than both apart (or that overlap), then the
+// cheapest pairs until few enough remain.
+void merge(std::vector<PixelRect>& rects, size_t most) {
+    constexpr int64_t kSlack = 4096;  // pixels: a second walk of the tree costs about this much
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                PixelRect u = unite(rects[i], rects[j]);
+                if (area(u) <= area(rects[i]) + area(rects[j]) + kSlack) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + long(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    while (rects.size() > most) {
+        size_t bi = 0, bj = 1;
+        int64_t best = INT64_MAX;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                int64_t growth = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                if (growth < best) best = growth, bi = i, bj = j;
+            }
+        }
+        rects[bi] = unite(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + long(bj));
+    }
+}
+
+}  // namespace
+
+std::vector<Renderer::PixelRect> Renderer::regionsOf(const std::vector<Rect>& stageRects, const Matrix& stageToPixels,
+                                                     int width, int height) {
+    std::vector<PixelRect> out;
+    for (const Rect& r : stageRects) {
+        // A point more all round in the stage and a pixel more in the output: edges of text
+        // boxes and shapes that fall between pixels still land inside.
+        Rect px = stageToPixels.applyBounds({r.x - 1, r.y - 1, r.width + 2, r.height + 2});
+        if (!std::isfinite(px.x) || !std::isfinite(px.y) || !std::isfinite(px.right()) || !std::isfinite(px.bottom()))
+            return {{0, 0, width, height}};
+        int x0 = int(std::clamp(std::floor(px.x) - 1, 0.0, double(width)));
+        int y0 = int(std::clamp(std::floor(px.y) - 1, 0.0, double(height)));
+        int x1 = int(std::clamp(std::ceil(px.right()) + 1, 0.0, double(width)));
+        int y1 = int(std::clamp(std::ceil(px.bottom()) + 1, 0.0, double(height)));
+        if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    merge(out, kMaxRegions);
+    return out;
+}
+
+// Each region: cleared as a whole frame would be, then the tree and the overlay clipped to it.
+// A region that cut a stretched picture is drawn again grown to hold it (drawing a region twice
+// gives the same pixels); one that keeps growing becomes the whole frame.
+bool Renderer::drawRegions(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels) {
+    constexpr int kMaxGrowths = 4;
+    canvas_->beginRegions(stageToPixels);
+    for (PixelRect& r : regions_) {
+        for (int pass = 0;; ++pass) {
+            drawRegion(stage, overlay, stageToPixels, r);
+            PixelRect spill;
+            if (!canvas_->regionSpill(spill.x, spill.y, spill.w, spill.h)) break;
+            if (pass == kMaxGrowths) {
+                canvas_->end();
+                return false;
+            }
+            int x0 = std::max(0, std::min(r.x, spill.x)), y0 = std::max(0, std::min(r.y, spill.y));
+            int x1 = std::min(lastW_, std::max(r.x + r.w, spill.x + spill.w));
+            int y1 = std::min(lastH_, std::max(r.y + r.h, spill.y + spill.h));
+            if (x0 == r.x && y0 == r.y && x1 == r.x + r.w && y1 == r.y + r.h) break;  // held already, up to the edges
+            r = {x0, y0, x1 - x0, y1 - y0};
+        }
+    }
+    canvas_->end();
+    ++frames_;
+    return true;
+}
+
+void Renderer::drawRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, const PixelRect& r) {
+    canvas_->setRegion(r.x, r.y, r.w, r.h);
+    SDL_Rect area{r.x, r.y, r.w, r.h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    stage.render(*canvas_, stageToPixels, 1);
+    if (overlay) {
+        StageCanvas mapped(*canvas_, stageToPixels);
+        overlay(mapped);
+    }
 }
 
 void Renderer::drawWith(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels) {

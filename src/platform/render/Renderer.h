@@ -5,13 +5,19 @@
 //
 // A frame that would look like the last one drawn is not drawn again (drawIfChanged): the
 // renderer compares the stage's revision, the overlay's revision, the versions of the images it
-// drew and the output size with those of the last frame. Every frame it does draw is whole: the
-// game's scenes change most of the screen when they change at all, so dirty rectangles would buy
-// little for the bookkeeping.
+// drew and the output size with those of the last frame.
+//
+// A frame that is drawn redraws only the stage's damage (Stage::takeDamage) over the picture the
+// output kept from the last frame: each damaged rectangle is cleared and the tree drawn again
+// clipped to it, which gives the very pixels a whole redraw gives there. The whole frame is drawn
+// when the output lost its picture, the output size, the stage or the overlay changed, an image
+// drawn was edited, or the stage says all of it changed; and always, in whole mode (for outputs
+// that keep nothing between frames, such as GL's back buffer).
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/Canvas.h"
 
@@ -27,8 +33,14 @@ public:
     // Draws over the tree in stage space.
     using Overlay = std::function<void(Canvas&)>;
     static constexpr Color kClearColor{48, 48, 52, 255};
+    enum class Redraw { Damage, Whole };
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    // More rectangles than this are merged: each one walks the tree.
+    static constexpr size_t kMaxRegions = 8;
 
-    explicit Renderer(SDL_Renderer* renderer);
+    explicit Renderer(SDL_Renderer* renderer, Redraw redraw = Redraw::Damage);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -42,7 +54,7 @@ public:
     void draw(const Stage& stage, const Overlay& overlay = {});
     // Draws a frame only when it would differ from the last one drawIfChanged drew; overlayRevision
     // must change whenever the overlay's drawing does. True when it drew (then present it).
-    bool drawIfChanged(const Stage& stage, const Overlay& overlay, uint64_t overlayRevision);
+    bool drawIfChanged(Stage& stage, const Overlay& overlay, uint64_t overlayRevision);
     bool needsDraw(const Stage& stage, uint64_t overlayRevision) const;
     // The output lost what was shown (exposure, resizing, a reset device): the next frame draws.
     void invalidate() { last_.valid = false; }
@@ -52,9 +64,23 @@ public:
 
     SdlCanvas& canvas() { return *canvas_; }
     uint64_t framesDrawn() const { return frames_; }
+    Redraw redraw() const { return redraw_; }
+    // What the last frame of drawIfChanged drew: the whole output, or these pixel rectangles
+    // (the only ones to present).
+    bool lastWhole() const { return lastWhole_; }
+    const std::vector<PixelRect>& lastRegions() const { return regions_; }
+    // Pixels drawn by the last frame of drawIfChanged (regions, or the whole output).
+    uint64_t lastPixels() const;
+
+    // The damaged stage rectangles as pixel rectangles of an output of this size, grown to cover
+    // what a fractional edge touches, clipped to the output and merged to at most kMaxRegions.
+    static std::vector<PixelRect> regionsOf(const std::vector<Rect>& stageRects, const Matrix& stageToPixels,
+                                            int width, int height);
 
 private:
     void drawWith(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels);
+    bool drawRegions(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels);
+    void drawRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, const PixelRect& r);
     bool savePixels(const std::string& file, std::string& error);
 
     // What the last frame of drawIfChanged showed.
@@ -67,9 +93,13 @@ private:
     };
 
     SDL_Renderer* renderer_;
+    Redraw redraw_;
     std::unique_ptr<SdlCanvas> canvas_;
     uint64_t frames_ = 0;
     Shown last_;
+    bool lastWhole_ = true;
+    std::vector<PixelRect> regions_;
+    int lastW_ = 0, lastH_ = 0;
 };
 
 }  // namespace tavro

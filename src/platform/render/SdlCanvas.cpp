@@ -55,29 +55,60 @@ void SdlCanvas::begin(const Matrix& stageToPixels) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlCanvas::beginRegions(const Matrix& stageToPixels) {
+    stageToPixels_ = stageToPixels;
+    clips_.clear();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvas::setRegion(int x, int y, int w, int h) {
+    region_ = true;
+    spill_ = {};
+    clips_.assign(1, PixelRect{x, y, std::max(0, w), std::max(0, h)});
+    if (clips_.back().w == 0 || clips_.back().h == 0) clips_.back().w = clips_.back().h = 0;
+    applyClip();
+}
+
 void SdlCanvas::end() {
+    region_ = false;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     textures_->sweep();
 }
 
-// A nine-slice draws its image nine times running: noted once.
 void SdlCanvas::noteDrawn(const Image& img) {
-    if (!drawn_.empty() && drawn_.back().id == img.id()) return;
-    drawn_.push_back({img.weak_from_this(), img.id(), img.version()});
+    DrawnImage& d = drawn_[img.id()];
+    if (d.version == img.version() && !d.image.expired()) return;
+    d = {img.weak_from_this(), img.version()};
 }
 
 // An image that died since is no one's picture any more; its drawer left the tree, which counts.
 bool SdlCanvas::drawnImagesEdited() const {
-    for (const DrawnImage& d : drawn_) {
+    if (drawn_.size() > kMaxDrawn) return true;
+    for (const auto& [id, d] : drawn_) {
         std::shared_ptr<const Image> img = d.image.lock();
         if (img && img->version() != d.version) return true;
     }
     return false;
 }
 
+// The vertices' box against the clip: SDL would find the same, after more work.
+bool SdlCanvas::outsideClip() const {
+    if (clips_.empty()) return false;
+    const PixelRect& c = clips_.back();
+    if (c.w == 0) return true;
+    float x0 = geo_->vertices[0].position.x, x1 = x0, y0 = geo_->vertices[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : geo_->vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    return x1 < float(c.x) || y1 < float(c.y) || x0 > float(c.x + c.w) || y0 > float(c.y + c.h);
+}
+
 void SdlCanvas::flush(void* texture) {
-    if (!geo_->indices.empty() && (clips_.empty() || clips_.back().w > 0)) {
+    if (!geo_->indices.empty() && !outsideClip()) {
         SDL_RenderGeometry(renderer_, static_cast<SDL_Texture*>(texture), geo_->vertices.data(),
                            int(geo_->vertices.size()), geo_->indices.data(), int(geo_->indices.size()));
     }
@@ -199,7 +230,39 @@ void SdlCanvas::drawImage(const Matrix& m, const Image& img, const Rect& src, co
     int d = geo_->add(toPixels(m, {dst.right(), dst.bottom()}), col, {u1, v1});
     int e = geo_->add(toPixels(m, {dst.x, dst.bottom()}), col, {u0, v1});
     geo_->quad(a, b, d, e);
+    if (region_) noteStretch(m, src, dst);
     flush(tex);
+}
+
+// SDL draws a picture that is not a plain copy (another size, a place between pixels, turned) by
+// sampling it, and those samples shift when the drawing is clipped: drawn in part it would not
+// match the same picture drawn whole. Such a picture that a region cuts must be drawn inside a
+// region grown to hold it.
+void SdlCanvas::noteStretch(const Matrix& m, const Rect& src, const Rect& dst) {
+    float x0 = geo_->vertices[0].position.x, x1 = x0, y0 = geo_->vertices[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : geo_->vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    constexpr double kSame = 1e-6;
+    auto whole = [](float v) { return v == std::floor(v); };
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && std::abs(m.a * dst.width - src.width) < kSame &&
+        std::abs(m.d * dst.height - src.height) < kSame && whole(x0) && whole(y0) && whole(x1) && whole(y1))
+        return;  // a plain copy
+    const PixelRect& r = clips_.front();
+    if (x1 < float(r.x) || y1 < float(r.y) || x0 > float(r.x + r.w) || y0 > float(r.y + r.h)) return;  // not drawn
+    PixelRect box{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, 0, 0};
+    box.w = int(std::ceil(x1)) + 1 - box.x;
+    box.h = int(std::ceil(y1)) + 1 - box.y;
+    if (box.x >= r.x && box.y >= r.y && box.x + box.w <= r.x + r.w && box.y + box.h <= r.y + r.h) return;
+    if (spill_.w == 0) {
+        spill_ = box;
+        return;
+    }
+    int sx = std::min(spill_.x, box.x), sy = std::min(spill_.y, box.y);
+    spill_ = {sx, sy, std::max(spill_.x + spill_.w, box.x + box.w) - sx, std::max(spill_.y + spill_.h, box.y + box.h) - sy};
 }
 
 void SdlCanvas::pushClip(const Rect& stageRect) {

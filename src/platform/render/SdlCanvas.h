@@ -4,6 +4,7 @@
 // pixels (the renderer passes its stage-to-pixels matrix as the tree's root); clip rectangles
 // arrive in stage points and are mapped with the same matrix.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "display/Canvas.h"
@@ -19,12 +20,25 @@ public:
     explicit SdlCanvas(SDL_Renderer* renderer);
     ~SdlCanvas() override;
 
-    // Starts a frame: sets the stage-to-pixels matrix and drops any clip left over.
+    // Starts a whole frame: sets the stage-to-pixels matrix and drops any clip left over.
     void begin(const Matrix& stageToPixels);
+    // Starts a frame drawn in regions over the last one: the images of earlier frames are still
+    // shown, so their edits are still watched.
+    void beginRegions(const Matrix& stageToPixels);
+    // Clips what follows to this pixel rectangle (masks clip inside it); draws wholly outside it
+    // are skipped.
+    void setRegion(int x, int y, int w, int h);
+    // After drawing a region: the pixel box of the stretched pictures it cut (see noteStretch),
+    // to draw the region again grown by it; false when there were none.
+    bool regionSpill(int& x, int& y, int& w, int& h) const {
+        x = spill_.x, y = spill_.y, w = spill_.w, h = spill_.h;
+        return spill_.w > 0;
+    }
     // Ends a frame: releases textures of images no longer drawn.
     void end();
     TextureCache& textures() { return *textures_; }
-    // Whether an image drawn since the last begin() has been edited since (a new version).
+    // Whether an image drawn since the last begin() has been edited since (a new version); also
+    // when so many were drawn that a whole frame should start the list again.
     bool drawnImagesEdited() const;
 
     void fillRect(const Matrix& m, const Rect& r, Color c, double alpha) override;
@@ -41,9 +55,9 @@ private:
     struct Geometry;
     struct DrawnImage {
         std::weak_ptr<const Image> image;  // empty for an image no shared pointer owns
-        uint64_t id = 0;
         uint64_t version = 0;
     };
+    static constexpr size_t kMaxDrawn = 4096;
     void noteDrawn(const Image& img);
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;
@@ -53,14 +67,18 @@ private:
     void addCorner(Point centre, double radius, double fromDeg, int segments);
     int segmentsFor(const Matrix& m, double radius) const;
     void flush(void* texture);
+    bool outsideClip() const;
+    void noteStretch(const Matrix& m, const Rect& src, const Rect& dst);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<Geometry> geo_;
     Matrix stageToPixels_;
-    std::vector<PixelRect> clips_;
+    std::vector<PixelRect> clips_;  // in region mode the first is the region
+    bool region_ = false;
+    PixelRect spill_;
     std::vector<Point> outline_;  // reused polygon outline, local points
-    std::vector<DrawnImage> drawn_;  // this frame's images; kept for its capacity
+    std::unordered_map<uint64_t, DrawnImage> drawn_;  // the images on the picture, by id
 };
 
 }  // namespace tavro

@@ -70,7 +70,9 @@ DesktopBackend::DesktopBackend() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot open the window: " + why);
     }
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, software_ ? Renderer::Redraw::Damage : Renderer::Redraw::Whole);
 }
 
 DesktopBackend::~DesktopBackend() {
@@ -142,11 +144,31 @@ void DesktopBackend::keepAwake(bool on) {
     else SDL_EnableScreenSaver();
 }
 
-void DesktopBackend::present() { SDL_RenderPresent(sdlRenderer_); }
+// The software renderer's present copies the whole window surface to the screen; the rectangles
+// drawn are all that changed.
+void DesktopBackend::present() {
+    presented_ = uint32_t(renderer_->lastPixels());
+    if (!software_ || renderer_->lastWhole()) {
+        SDL_RenderPresent(sdlRenderer_);
+        return;
+    }
+    const auto& regions = renderer_->lastRegions();
+    rects_.clear();
+    for (const Renderer::PixelRect& r : regions) rects_.push_back({r.x, r.y, r.w, r.h});
+    SDL_RenderFlush(sdlRenderer_);
+    if (rects_.empty() || SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size())) != 0)
+        SDL_RenderPresent(sdlRenderer_);
+}
 
 void DesktopBackend::pace(double fps) {
     const uint64_t freq = SDL_GetPerformanceFrequency();
     const uint64_t now = SDL_GetPerformanceCounter();
+    if (logFrames_ && frameBegan_ != 0) frameLog_.push_back({float(double(now - frameBegan_) * 1000 / freq), presented_});
+    presented_ = 0;
+    struct Began {
+        uint64_t& at;
+        ~Began() { at = SDL_GetPerformanceCounter(); }
+    } began{frameBegan_};
     if (fps <= 0) {
         SDL_Delay(10);  // no ticks, but events and timers still need pumping
         nextFrame_ = 0;

@@ -75,6 +75,7 @@ void TextField::reparse() {
 
 // Text or format changed: everything is laid out again.
 void TextField::changed() {
+    changing();
     layoutDirty_ = true;
     renderDirty_ = true;
     markChanged();
@@ -84,6 +85,7 @@ void TextField::changed() {
 
 // The box changed: lines only move when they wrap at its width.
 void TextField::boxChanged() {
+    changing();
     if (wordWrap_) layoutDirty_ = true;
     renderDirty_ = true;
     markChanged();
@@ -98,6 +100,7 @@ double TextField::height() const { return boxH_ * std::fabs(scaleY()); }
 void TextField::setWidth(double w) {
     const double box = unscaled(sanitised(w), scaleX());
     if (box == boxW_) return;
+    changing();
     boxW_ = box;
     boxChanged();
 }
@@ -105,6 +108,7 @@ void TextField::setWidth(double w) {
 void TextField::setHeight(double h) {
     const double box = unscaled(sanitised(h), scaleY());
     if (box == boxH_) return;
+    changing();
     boxH_ = box;
     boxChanged();
 }
@@ -124,6 +128,7 @@ void TextField::setMultiline(bool v) {
 void TextField::setAutoSize(AutoSize a) {
     autoSize_ = a;
     if (a != AutoSize::None) {
+        changing();
         renderDirty_ = true;
         markChanged();
         applyAutoSize();
@@ -156,6 +161,7 @@ int TextField::bottomScrollV() const { return layout().bottomScrollV(scrollV_, b
 
 void TextField::setScrollTo(int line) {
     if (line == scrollV_) return;
+    changing();
     scrollV_ = line;
     renderDirty_ = true;
     markChanged();

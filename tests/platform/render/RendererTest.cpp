@@ -133,10 +133,11 @@ std::vector<uint32_t> pixelsOf(const SoftwareTarget& t) {
     return {p, p + size_t(t.surface->h) * size_t(t.surface->pitch / 4)};
 }
 
+// When frames draw at all; whole frames, so a blackened output shows whether one was drawn.
 class DrawIfChangedTest : public RendererTest {
 protected:
     SoftwareTarget target{640, 960};
-    Renderer renderer{target.renderer};
+    Renderer renderer{target.renderer, Renderer::Redraw::Whole};
     std::shared_ptr<Image> image = std::make_shared<Image>(20, 20);
     uint64_t overlayRevision = 0;
     void SetUp() override {
@@ -211,6 +212,149 @@ TEST_F(DrawIfChangedTest, ADrawnFrameHasThePixelsOfAPlainDraw) {
     target.clear();
     renderer.draw(stage);
     EXPECT_EQ(pixelsOf(target), tracked);
+}
+
+// Drawing only the damage over the last picture gives the pixels of a whole redraw, whatever
+// changed: pictures scaled, rotated, see-through and masked, text, shapes under and over others.
+class DamageTest : public RendererTest {
+protected:
+    SoftwareTarget damageOut{640, 960}, wholeOut{640, 960};
+    Renderer damage{damageOut.renderer, Renderer::Redraw::Damage};
+    Renderer whole{wholeOut.renderer, Renderer::Redraw::Whole};
+    std::shared_ptr<Bitmap> scaled, turned;
+    std::shared_ptr<TextField> text;
+    std::shared_ptr<Container> masked;
+    std::shared_ptr<Shape> window, cover;
+
+    static ImagePtr checker(int w, int h) {
+        auto img = std::make_shared<Image>(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                img->pixels()[size_t(y * w + x)] = ((x / 3 + y / 3) % 2 ? 0xFF2060C0u : 0x80F0E010u) ^ uint32_t(x * 7 + y);
+        return img;
+    }
+    void SetUp() override {
+        RendererTest::SetUp();
+        stage.addChild(square(20, 20, 600, 0x405060));
+        scaled = std::make_shared<Bitmap>(checker(37, 29));
+        scaled->setPosition(101.5, 90.25);
+        scaled->setScaleX(2.3);
+        scaled->setScaleY(1.7);
+        stage.addChild(scaled);
+        turned = std::make_shared<Bitmap>(checker(40, 40));
+        turned->setPosition(300, 120);
+        turned->setRotation(17);
+        turned->setAlpha(0.6);
+        stage.addChild(turned);
+        text = std::make_shared<TextField>();
+        text->setPosition(40.5, 400.3);
+        text->setWidth(300);
+        text->setText("一行目");
+        stage.addChild(text);
+        masked = std::make_shared<Container>();
+        masked->addChild(square(200, 600, 200, 0xC03030));
+        window = square(250, 650, 60, 0);
+        masked->addChild(window);
+        masked->setMask(window);
+        stage.addChild(masked);
+        cover = square(330, 130, 50, 0x30C030);
+        cover->setAlpha(0.5);
+        stage.addChild(cover);
+    }
+    // Both drawn; an empty string when they match.
+    std::string compare() {
+        damage.drawIfChanged(stage, {}, 0);
+        whole.drawIfChanged(stage, {}, 0);
+        if (pixelsOf(damageOut) == pixelsOf(wholeOut)) return {};
+        std::vector<uint32_t> a = pixelsOf(damageOut), b = pixelsOf(wholeOut);
+        size_t i = size_t(std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin());
+        return "differs at (" + std::to_string(i % 640) + ", " + std::to_string(i / 640) + ")";
+    }
+};
+
+TEST_F(DamageTest, EveryKindOfChangeDrawsTheWholeRedrawsPixels) {
+    ASSERT_EQ(compare(), "");
+    ASSERT_TRUE(damage.lastWhole());  // the first frame has no picture to draw over
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a move by a fraction", [&] { scaled->setX(103.7); }},
+        {"a scale", [&] { scaled->setScaleX(1.9); }},
+        {"a turn", [&] { turned->setRotation(31); }},
+        {"an alpha", [&] { turned->setAlpha(0.25); }},
+        {"hidden", [&] { cover->setVisible(false); }},
+        {"shown again", [&] { cover->setVisible(true); }},
+        {"new text", [&] { text->setText("二行目の長い行です"); }},
+        {"shorter text", [&] { text->setText("短"); }},
+        {"a text box narrowed", [&] { text->setWidth(40); }},
+        {"the mask moved", [&] { window->setX(300); }},
+        {"the mask taken off", [&] { masked->setMask(nullptr); }},
+        {"a child raised", [&] { stage.setChildIndex(scaled.get(), stage.numChildren() - 1); }},
+        {"a child removed", [&] { stage.removeChild(turned.get()); }},
+        {"a child added under others", [&] { stage.addChildAt(square(90, 80, 70, 0xFFFFFF), 3); }},
+        {"a container moved", [&] { masked->setPosition(-30.5, 12.5); }},
+        {"two changes in one frame", [&] {
+             cover->setX(20);
+             cover->setX(400);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(compare(), "");
+        EXPECT_FALSE(damage.lastWhole());
+        EXPECT_LT(damage.lastPixels(), 640u * 960u / 2);
+    }
+}
+
+TEST_F(DamageTest, AChangeInAHiddenPartDrawsNothing) {
+    ASSERT_EQ(compare(), "");
+    cover->setVisible(false);
+    ASSERT_EQ(compare(), "");
+    cover->setX(10);
+    cover->setAlpha(1);
+    EXPECT_FALSE(damage.drawIfChanged(stage, {}, 0));
+}
+
+TEST_F(DamageTest, ASmallMoveDrawsAFewThousandPixels) {
+    auto marker = square(500, 800, 28, 0xFFFFFF);
+    stage.addChild(marker);
+    ASSERT_EQ(compare(), "");
+    marker->setY(802);
+    ASSERT_EQ(compare(), "");
+    EXPECT_LT(damage.lastPixels(), 3000u);
+    ASSERT_EQ(damage.lastRegions().size(), 1u);
+}
+
+TEST_F(DamageTest, AnObjectCanMarkItsOwnDrawingDamaged) {
+    auto img = checker(30, 30);
+    auto bmp = std::make_shared<Bitmap>(img);
+    bmp->setPosition(450, 300);
+    stage.addChild(bmp);
+    ASSERT_EQ(compare(), "");
+    bmp->markDamaged();
+    EXPECT_TRUE(damage.drawIfChanged(stage, {}, 0));
+    EXPECT_FALSE(damage.lastWhole());
+    EXPECT_LT(damage.lastPixels(), 40u * 40u);
+}
+
+TEST(RendererRegions, DamageBecomesFewPixelRectanglesInsideTheOutput) {
+    const Matrix one = Renderer::fitStage(640, 960);
+    auto regions = Renderer::regionsOf({{10.5, 10.5, 5, 5}, {-50, -50, 20, 20}, {700, 10, 5, 5}}, one, 640, 960);
+    ASSERT_EQ(regions.size(), 1u);  // the other two lie outside
+    EXPECT_EQ(regions[0].x, 8);
+    EXPECT_EQ(regions[0].w, 10);
+    std::vector<Rect> many;
+    for (int i = 0; i < 30; ++i) many.push_back({double(i * 20), double(i * 30), 4, 4});
+    auto merged = Renderer::regionsOf(many, one, 640, 960);
+    EXPECT_LE(merged.size(), Renderer::kMaxRegions);
+    for (const Rect& r : many) {
+        bool covered = std::any_of(merged.begin(), merged.end(), [&](const Renderer::PixelRect& p) {
+            return p.x <= r.x && p.y <= r.y && p.x + p.w >= r.right() && p.y + p.h >= r.bottom();
+        });
+        EXPECT_TRUE(covered) << r.x << "," << r.y;
+    }
 }
 
 }  // namespace
