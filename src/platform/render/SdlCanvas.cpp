@@ -92,11 +92,8 @@ bool SdlCanvas::drawnImagesEdited() const {
     return false;
 }
 
-// The vertices' box against the clip: SDL would find the same, after more work.
-bool SdlCanvas::outsideClip() const {
-    if (clips_.empty()) return false;
-    const PixelRect& c = clips_.back();
-    if (c.w == 0) return true;
+// The box of the vertices about to be drawn: left, top, right, bottom.
+std::array<float, 4> SdlCanvas::vertexBounds() const {
     float x0 = geo_->vertices[0].position.x, x1 = x0, y0 = geo_->vertices[0].position.y, y1 = y0;
     for (const SDL_Vertex& v : geo_->vertices) {
         x0 = std::min(x0, v.position.x);
@@ -104,6 +101,15 @@ bool SdlCanvas::outsideClip() const {
         y0 = std::min(y0, v.position.y);
         y1 = std::max(y1, v.position.y);
     }
+    return {x0, y0, x1, y1};
+}
+
+// The vertices' box against the clip: SDL would find the same, after more work.
+bool SdlCanvas::outsideClip() const {
+    if (clips_.empty()) return false;
+    const PixelRect& c = clips_.back();
+    if (c.w == 0) return true;
+    const auto [x0, y0, x1, y1] = vertexBounds();
     return x1 < float(c.x) || y1 < float(c.y) || x0 > float(c.x + c.w) || y0 > float(c.y + c.h);
 }
 
@@ -239,13 +245,7 @@ void SdlCanvas::drawImage(const Matrix& m, const Image& img, const Rect& src, co
 // match the same picture drawn whole. Such a picture that a region cuts must be drawn inside a
 // region grown to hold it.
 void SdlCanvas::noteStretch(const Matrix& m, const Rect& src, const Rect& dst) {
-    float x0 = geo_->vertices[0].position.x, x1 = x0, y0 = geo_->vertices[0].position.y, y1 = y0;
-    for (const SDL_Vertex& v : geo_->vertices) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
-    }
+    const auto [x0, y0, x1, y1] = vertexBounds();
     constexpr double kSame = 1e-6;
     auto whole = [](float v) { return v == std::floor(v); };
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && std::abs(m.a * dst.width - src.width) < kSame &&

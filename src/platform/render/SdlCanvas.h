@@ -3,6 +3,7 @@
 // scaled objects draw as they should. The matrices handed to the draw calls already map to
 // pixels (the renderer passes its stage-to-pixels matrix as the tree's root); clip rectangles
 // arrive in stage points and are mapped with the same matrix.
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -67,6 +68,7 @@ private:
     void addCorner(Point centre, double radius, double fromDeg, int segments);
     int segmentsFor(const Matrix& m, double radius) const;
     void flush(void* texture);
+    std::array<float, 4> vertexBounds() const;
     bool outsideClip() const;
     void noteStretch(const Matrix& m, const Rect& src, const Rect& dst);
 
