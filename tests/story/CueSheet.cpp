@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/AssetLibrary.h"
+#include "events/QuestionTable.h"
 #include "runtime/Runtime.h"
 #include "shell/Main.h"
 
@@ -145,6 +146,62 @@ PageCues cuesOf(const SectionClasses& classes, Main& main, int from, int to) {
         }
     }
     return c;
+}
+
+namespace {
+
+std::string charaLetter(int n) { return n == Main::CHARA_NO_KANO ? "K" : n == Main::CHARA_NO_GAL ? "G" : " "; }
+
+}  // namespace
+
+std::string messengerOf(const Section& s) {
+    std::string out;
+    for (const Page& p : s.pageVector) {
+        auto add = [&](const std::string& t) { out += (out.empty() ? "" : " ") + std::to_string(p.pageNo) + ":" + t; };
+        const std::string who = charaLetter(p.limeCharaNo);
+        if (p.limeToList) add("l");
+        if (p.limeToPhone) add("p" + who);
+        if (p.limeOpenFlg) add("o");
+        if (p.limeCloseFlg) add("c");
+        if (p.limeToTalk) add("t" + who);
+        if (!p.limeSerif.empty()) add((p.limeOreFlg ? ">" : "<") + who);
+        if (p.limeKidokuFlg) add("r" + charaLetter(p.limeKidokuCharaNo));
+        if (p.limeSSFlg) add("ss");
+        switch (p.limePhoneStat) {
+            case 1: add("call"); break;
+            case 2: add("talk"); break;
+            case 3: add(p.limePhone_oreActionFlg ? "end*" : "end"); break;
+            case 4: add("ring"); break;
+            default: break;
+        }
+    }
+    return out;
+}
+
+std::map<PagePlace, char> commitsOf(const SectionClasses& classes, Main& main, int from, int to) {
+    std::map<PagePlace, char> out;
+    for (int n = from; n <= to; ++n) {
+        auto s = classes.create(Section::className(n), main, nullptr, 0);
+        if (!s) continue;
+        for (const Page& p : s->pageVector)
+            if (p.getClearCharaPNo() > 0) out[{n, p.pageNo}] = charaLetter(p.getClearCharaPNo())[0];
+    }
+    return out;
+}
+
+void expectStrikes(Main& main, int chapterNo, const std::vector<int>& chainAnswers) {
+    QuestionTable table(main);
+    EXPECT_EQ(table.getLimQNum(chapterNo), int(chainAnswers.size()));
+    for (size_t q = 0; q < chainAnswers.size(); ++q) {
+        SCOPED_TRACE("LQ" + std::to_string(q));
+        const auto* answers = table.getLimQAnsArray(chapterNo, int(q));
+        const auto* strikes = table.getLimQPointArray(chapterNo, int(q));
+        ASSERT_TRUE(answers && strikes);
+        EXPECT_EQ(answers->size(), 2u);
+        ASSERT_EQ(strikes->size(), 2u);
+        for (size_t a = 0; a < 2; ++a)
+            EXPECT_EQ(strikes->at(a).value_or(0), a == size_t(chainAnswers[q]) ? 1 : 0) << "answer " << a;
+    }
 }
 
 void expectCues(const PageCues& got, const PageCues& want) {

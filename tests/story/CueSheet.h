@@ -57,6 +57,19 @@ PageCues cuesOf(const SectionClasses& classes, Main& main, int from, int to);
 // One expectation a kind of cue.
 void expectCues(const PageCues& got, const PageCues& want);
 
+// The messenger commands of a section, page by page in the order a page applies them:
+// "l" list page, "pK" call page, "o" open, "c" close, "tK"/"tG" talk page, ">K"/">G" the
+// player's message ("> " to the chat on show), "<K"/"<G" a message in, "rK"/"rG" read mark,
+// "ss" screenshot, and the call states "ring" (she calls), "call" (he calls), "talk", "end"
+// (hung up on him: the tone sounds) and "end*" (he hangs up: no tone). Empty when none.
+std::string messengerOf(const Section& section);
+// The character each commit page of the sections from..to names.
+std::map<PagePlace, char> commitsOf(const SectionClasses& classes, Main& main, int from, int to);
+// Each timed question of the chapter has two answers, and only the answer that carries the run
+// on (chainAnswers[row]) strikes the interrogation gauge, so a won run empties it; the table
+// holds exactly that many rows (gtest expectations).
+void expectStrikes(Main& main, int chapterNo, const std::vector<int>& chainAnswers);
+
 // Each section's picture clip is in the library and has exactly the frames its pages reach, the
 // last being the one given for it (gtest expectations).
 void checkClipFrames(const SectionClasses& classes, Main& main, const std::map<int, int>& lastFrames);

@@ -139,5 +139,30 @@ TEST_F(Day1Sheets, MusicEffectsShakesAndPausesStandOnTheirPages) {
     expectCues(cuesOf(classes, game.m(), 0, 99), day1Cues());
 }
 
+// The girlfriend's message of the prologue and its replies, and the chat of bad end 1 with its
+// screenshot: the only phone use of these chapters.
+TEST_F(Day1Sheets, ThePhoneOfThePrologueAndOfBadEndOne) {
+    Game game(dir.path(), {}, &classes);
+    std::map<int, std::string> phone;
+    for (int n = 0; n < 40; ++n)
+        if (auto s = build(game.m(), n); s && !messengerOf(*s).empty()) phone[n] = messengerOf(*s);
+    EXPECT_EQ(phone, (std::map<int, std::string>{
+                         {0, "1:<K 5:o 9:tK"},
+                         {23, "0:c"},
+                         {24, "0:o 0:tK 1:>K 2:c"},
+                         {25, "0:o 0:tK 1:>K 2:c"},
+                         {21, "2:<K 4:l 4:o 5:tK 12:ss 14:c"},
+                     }));
+}
+
+// Every gauge result of these chapters is the girlfriend's; the day-1 run is won along answer 1,
+// 0, 0, and those answers are the ones that strike.
+TEST_F(Day1Sheets, CommitsAreTheGirlfriendsAndTheChainStrikes) {
+    Game game(dir.path(), {}, &classes);
+    const auto commits = commitsOf(classes, game.m(), 0, 39);
+    EXPECT_EQ(commits.size(), 14u);
+    for (auto [at, who] : commits) EXPECT_EQ(who, 'K') << at.first << "/" << at.second;
+    expectStrikes(game.m(), 1, {1, 0, 0});
+}
 }  // namespace
 }  // namespace tavro::test

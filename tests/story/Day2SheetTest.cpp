@@ -133,5 +133,15 @@ TEST_F(Day2Sheets, MusicEffectsShakesAndPausesStandOnTheirPages) {
     expectCues(cuesOf(classes, game.m(), 100, 199), day2Cues());
 }
 
+// No page of the day touches the phone; every gauge result is the girlfriend's; the run is won
+// along answer 1, 0, 0, and those answers strike.
+TEST_F(Day2Sheets, NoPhoneCommitsAreTheGirlfriendsAndTheChainStrikes) {
+    Game game(dir.path(), {}, &classes);
+    for (int n = 100; n <= 134; ++n) EXPECT_EQ(messengerOf(*build(game.m(), n)), "") << n;
+    const auto commits = commitsOf(classes, game.m(), 100, 134);
+    EXPECT_EQ(commits.size(), 6u);
+    for (auto [at, who] : commits) EXPECT_EQ(who, 'K') << at.first << "/" << at.second;
+    expectStrikes(game.m(), 2, {1, 0, 0});
+}
 }  // namespace
 }  // namespace tavro::test

@@ -161,5 +161,40 @@ TEST_F(Day3Sheets, MusicEffectsShakesAndPausesStandOnTheirPages) {
     expectCues(cuesOf(classes, game.m(), 200, 299), day3Cues());
 }
 
+// The afternoon chat, the girlfriend's calls at the mixer (answered, declined, called back) and
+// who hangs up each one: her hang-ups sound the tone, the player's do not.
+TEST_F(Day3Sheets, ThePhoneChatAndTheCalls) {
+    Game game(dir.path(), {}, &classes);
+    std::map<int, std::string> phone;
+    for (int n = 200; n <= 232; ++n)
+        if (auto s = build(game.m(), n); s && !messengerOf(*s).empty()) phone[n] = messengerOf(*s);
+    EXPECT_EQ(phone, (std::map<int, std::string>{
+                         {203, "2:l 2:o 3:tK 4:>K 6:rK 7:<K 8:<K 9:>K 10:>K 11:<K 12:<K 14:<K 15:l 15:c"},
+                         {205, "9:pK 9:ring 11:o"},
+                         {206, "0:pK 0:o 0:ring 2:pK 2:c 2:end*"},
+                         {207, "0:pK 0:o 0:ring 2:talk 10:pK 10:end"},
+                         {208, "0:pK 0:o 0:end 1:c 9:pK 9:o 10:pK 10:call 12:pK 12:c 12:end*"},
+                         {232, "0:pK 0:o 0:end 2:l 2:c"},
+                     }));
+}
+
+// The gal's gauge results are the four after her questions; all others are the girlfriend's. The
+// run is won along answer 1, 0, 1, and those answers strike.
+TEST_F(Day3Sheets, CommitsNameTheirGaugeAndTheChainStrikes) {
+    Game game(dir.path(), {}, &classes);
+    std::map<PagePlace, char> gal;
+    int kano = 0;
+    for (auto [at, who] : commitsOf(classes, game.m(), 200, 232)) {
+        if (who == 'G') {
+            gal[at] = who;
+        } else {
+            EXPECT_EQ(who, 'K') << at.first << "/" << at.second;
+            ++kano;
+        }
+    }
+    EXPECT_EQ(gal, (std::map<PagePlace, char>{{{220, 7}, 'G'}, {{221, 6}, 'G'}, {{222, 7}, 'G'}, {{228, 4}, 'G'}}));
+    EXPECT_EQ(kano, 3);
+    expectStrikes(game.m(), 3, {1, 0, 1});
+}
 }  // namespace
 }  // namespace tavro::test

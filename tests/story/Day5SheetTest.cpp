@@ -105,9 +105,7 @@ const std::map<int, std::string>& sounds() {
     return m;
 }
 
-// Messenger commands by section, page by page in the order a page applies them: "l" list page,
-// "pK" call page, "o" open, "c" close, "tK"/"tG" talk page, ">K"/">G" the player's message,
-// "<K"/"<G" a message in, "rK"/"rG" read mark, "call"/"talk"/"end" the call states.
+// Messenger commands by section, in the shorthand of messengerOf.
 const std::map<int, std::string>& messenger() {
     static const std::map<int, std::string> m = {
         {400, "10:<G 12:l 12:o 13:tG 16:>G 17:rG 18:<G 22:l 23:tK 24:>K 25:rK 28:<K 30:>K 31:rK 32:c"},
@@ -125,8 +123,6 @@ const std::map<int, std::string>& messenger() {
     return m;
 }
 
-std::string chara(int n) { return n == Main::CHARA_NO_KANO ? "K" : n == Main::CHARA_NO_GAL ? "G" : "?"; }
-
 std::string musicOf(const Section& s) {
     std::ostringstream out;
     for (const Page& p : s.pageVector)
@@ -139,26 +135,6 @@ std::string soundsOf(const Section& s) {
     for (const Page& p : s.pageVector)
         if (!p.sePlayName.empty()) out << (out.tellp() ? " " : "") << p.pageNo << ':' << p.sePlayName;
     return out.str();
-}
-
-std::string messengerOf(const Section& s) {
-    std::vector<std::string> out;
-    for (const Page& p : s.pageVector) {
-        auto add = [&](const std::string& t) { out.push_back(std::to_string(p.pageNo) + ":" + t); };
-        if (p.limeToList) add("l");
-        if (p.limeToPhone) add("p" + chara(p.limeCharaNo));
-        if (p.limeOpenFlg) add("o");
-        if (p.limeCloseFlg) add("c");
-        if (p.limeToTalk) add("t" + chara(p.limeCharaNo));
-        if (!p.limeSerif.empty()) add((p.limeOreFlg ? ">" : "<") + chara(p.limeCharaNo));
-        if (p.limeKidokuFlg) add("r" + chara(p.limeKidokuCharaNo));
-        if (p.limePhoneStat == 1) add("call");
-        if (p.limePhoneStat == 2) add("talk");
-        if (p.limePhoneStat == 3) add("end");
-    }
-    std::string joined;
-    for (const auto& t : out) joined += (joined.empty() ? "" : " ") + t;
-    return joined;
 }
 
 class Day5Sheets : public StoryTest {
@@ -197,7 +173,6 @@ TEST_F(Day5Sheets, MusicSoundsAndMessengerFollowTheDay) {
             EXPECT_TRUE(p.seStopName.empty());
             EXPECT_EQ(p.zoomFlg, 0);
             EXPECT_EQ(p.infobarCloseFlg, 0);
-            EXPECT_EQ(p.limePhone_oreActionFlg, 0);  // she hangs up, so the hang-up tone sounds
             const bool shake = n == 438 && p.pageNo == 4;
             EXPECT_EQ(p.vibFlg, shake ? 1 : 0) << p.pageNo;
             if (shake) {
