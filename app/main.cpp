@@ -14,14 +14,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "engine/Section.h"
+#include "GameComposition.h"
 #include "runtime/DesktopBackend.h"
 #include "runtime/LaunchOptions.h"
 #include "runtime/Runtime.h"
 #include "runtime/ScriptDriver.h"
 #include "shell/Main.h"
 #include "shell/ShellState.h"
-#include "story/StoryClasses.h"
 #include "time/Random.h"
 
 namespace {
@@ -86,7 +85,7 @@ int run(const LaunchOptions& o, std::chrono::steady_clock::time_point launched) 
         }
     }
     SectionClasses sections;
-    StoryClasses::registerAll(sections);
+    GameComposition::registerSections(sections);
     Runtime::Config config;
     config.headless = o.headless;
     config.dataDir = o.dataDir;
@@ -95,7 +94,7 @@ int run(const LaunchOptions& o, std::chrono::steady_clock::time_point launched) 
     config.onStart = [&](Runtime& rt) {
         // Headless runs repeat exactly; the desktop gets a fresh sequence each launch.
         Random::seed(rt.headless() ? kHeadlessSeed : std::random_device{}());
-        game = std::make_unique<Main>(rt, sections);
+        game = std::make_unique<Main>(rt, sections, GameComposition::wiring());
     };
     config.state = [&] { return game ? ShellState::of(*game) : nlohmann::json::object(); };
     try {

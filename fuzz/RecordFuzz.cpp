@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include "GameComposition.h"
 #include "runtime/Runtime.h"
 #include "services/RecordStore.h"
 #include "services/Services.h"
@@ -125,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     FlagManager::getInstance().delAllObjStat();
     ItemManager::getInstance().delAllItem();
-    auto game = std::make_unique<Main>(*world.rt, world.sections);
+    auto game = std::make_unique<Main>(*world.rt, world.sections, GameComposition::wiring());
     ShellState::of(*game).dump();
     game.reset();
     return 0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "GameComposition.h"
 #include "engine/GameScene.h"
 #include "engine/Section.h"
 #include "engine/SerifBoard.h"
@@ -20,7 +21,7 @@ using namespace tavro;
 // Sixty pages of dialogue, each on its own frame, with music and effect changes now and then.
 class LongSection : public Section {
 public:
-    LongSection(Main& m, GameScene* g, int startNo) : Section(m, g, TYPE_NOVEL, startNo, -1) {
+    LongSection(Main& m, GameHost* g, int startNo) : Section(m, g, TYPE_NOVEL, startNo, -1) {
         std::string line;
         for (int i = 0; i < 80; ++i) line += "字";
         for (int i = 0; i < 60; ++i) {
@@ -41,7 +42,7 @@ public:
         config.assetDir = TAVRO_ASSET_DIR;
         config.dataDir = std::filesystem::temp_directory_path() / ("tavro-bench-engine-" + std::to_string(::getpid()));
         std::filesystem::remove_all(config.dataDir);
-        config.onStart = [this](Runtime& r) { main = std::make_unique<Main>(r, sections); };
+        config.onStart = [this](Runtime& r) { main = std::make_unique<Main>(r, sections, GameComposition::wiring()); };
         rt.emplace(std::move(config));
         rt->start();
         settle();
@@ -60,7 +61,7 @@ public:
         for (int i = 0; i < 400 && (main->loadingMC || !main->nowScene); ++i) rt->step();
         rt->step();
     }
-    GameScene& scene() { return *main->gameScene; }
+    GameScene& scene() { return *static_cast<GameScene*>(main->gameScene.get()); }
 
     SectionClasses sections;
     std::optional<Runtime> rt;

@@ -2,7 +2,7 @@
 
 #include "ads/Appjisha.h"
 #include "ads/Zengamen.h"
-#include "common/AdContext.h"
+#include "ads/AdsContext.h"
 #include "runtime/Runtime.h"
 
 namespace tavro {
@@ -15,13 +15,13 @@ DisplayObject* require(const Container& parent, std::string_view name) {
 }
 }  // namespace
 
-std::shared_ptr<InterAdMC> InterAdMC::create(AdContext& main, const std::string& url) {
+std::shared_ptr<InterAdMC> InterAdMC::create(AdsContext& main, const std::string& url) {
     auto ad = main.runtime().assets().make<InterAdMC>("InterAdMC", main, url);
     main.mainClip().addChild(ad);
     return ad;
 }
 
-InterAdMC::InterAdMC(ClipInit init, AdContext& main, std::string url)
+InterAdMC::InterAdMC(ClipInit init, AdsContext& main, std::string url)
     : Clip(std::move(init)), main_(main), timers_(main.runtime().timers()), url_(std::move(url)) {
     addFrameScript(1, [this] { stop(); });
     DisplayObject* dummy = require(*this, "ad_dummy");

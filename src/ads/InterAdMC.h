@@ -13,7 +13,7 @@
 
 namespace tavro {
 
-class AdContext;
+class AdsContext;
 
 class InterAdMC : public Clip {
 public:
@@ -21,9 +21,9 @@ public:
     static constexpr int64_t kSwapMs = 60000;
 
     // Builds the clip "InterAdMC" from the library, hidden, and adds it to Main's display list.
-    static std::shared_ptr<InterAdMC> create(AdContext& main, const std::string& url);
+    static std::shared_ptr<InterAdMC> create(AdsContext& main, const std::string& url);
 
-    InterAdMC(ClipInit init, AdContext& main, std::string url);
+    InterAdMC(ClipInit init, AdsContext& main, std::string url);
     ~InterAdMC() override;
 
     // Opens it in a mode; true when a copy was shown. Already up: it closes the wall and the
@@ -48,7 +48,7 @@ private:
     void onSwapTick();
     void closeOverlays();
 
-    AdContext& main_;
+    AdsContext& main_;
     TimerService& timers_;  // kept: the destructor may run while Main is half torn down
     std::string url_;
     std::unique_ptr<Ad> ad1_, ad2_;

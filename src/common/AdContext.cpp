@@ -1,7 +1,6 @@
 #include "common/AdContext.h"
 
 // The owned ad objects are complete types here, so the context's owning pointers can go.
-#include "ads/MyMovie.h"
 #include "common/AD_NG.h"
 #include "common/Ad.h"
 

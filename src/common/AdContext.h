@@ -11,10 +11,6 @@ namespace tavro {
 
 class AD_NG;
 class Ad;
-class InterAdMC;
-class Zengamen;
-class Appjisha;
-class MyMovie;
 class Runtime;
 class Record;
 class Container;
@@ -55,13 +51,10 @@ public:
     // 1 from deactivation to the next activation.
     int chudanFlg = 0;
 
-    // The ad objects, built by Main in this order and never rebuilt.
+    // The ad objects, built by Main in this order and never rebuilt (the full-screen ones are
+    // held by the ads' own context).
     std::unique_ptr<AD_NG> adNG;
     std::unique_ptr<Ad> ad_icon_w1, ad_fotter, ad_450_375, ad_300_250, ad_feed1, ad_feed2;
-    std::shared_ptr<InterAdMC> interAdMC;
-    std::shared_ptr<Zengamen> ad_zengamen;
-    std::shared_ptr<Appjisha> ad_appJisha;
-    std::unique_ptr<MyMovie> myMovie;
 
     // The glue the ad objects call.
     virtual void _ad_disp_ok(Ad& target) = 0;

@@ -10,7 +10,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 class TextField;
 
@@ -33,7 +33,7 @@ public:
     bool _isMoving() const;
 
     Main* main = nullptr;
-    GameScene* scene = nullptr;
+    GameHost* scene = nullptr;
     int tsuikaPoint = 0;
     int resultPoint = 0;
     int moveCntMax = 0;

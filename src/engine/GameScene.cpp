@@ -373,6 +373,31 @@ std::vector<std::pair<const char*, const PopUp*>> GameScene::namedPopUps() const
 }
 
 // Listed in the order the popups were built.
+// The screens that carry a banner's frame; the end screens and the gauge hold it in their layout.
+void GameScene::setWaku(int slot, bool visible) {
+    auto inner = [](const std::shared_ptr<Clip>& screen) -> Container* {
+        return screen ? screen->child<Container>("_in") : nullptr;
+    };
+    const std::array<Container*, 12> screens = {
+        info_bar,           setting_pop.get(),  log_pop.get(),       atClear_pop.get(),
+        atFail_pop.get(),   continue_pop.get(), fakeLoad_pop.get(),  inner(happyEnd_pop),
+        inner(gauge_pop),   titleBack_pop.get(), menu_pop.get(),     map2_pop.get()};
+    for (Container* screen : screens) showWaku(screen, slot, visible);
+}
+
+std::optional<int> GameScene::pageNo() const {
+    if (!section) return std::nullopt;
+    return section->nowPageNo;
+}
+
+bool GameScene::isMapPopActive() const { return map_pop && map_pop->_isActive(); }
+
+bool GameScene::isMap2PopActive() const { return map2_pop && map2_pop->_isActive(); }
+
+void GameScene::call_map2Drawn() {
+    if (happyEnd_pop) happyEnd_pop->compDispMap2();
+}
+
 std::vector<std::string> GameScene::openPopups() const {
     std::vector<std::string> out;
     const auto named = namedPopUps();

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "display/TouchEvent.h"
-#include "shell/PopUpHost.h"
+#include "engine/GameHost.h"
 #include "shell/Scene.h"
 
 namespace tavro {
@@ -61,13 +61,8 @@ class TPPop;
 class Tuto1Pop;
 class Tuto2Pop;
 
-class GameScene : public Scene, public PopUpHost {
+class GameScene : public Scene, public GameHost {
 public:
-    static constexpr int PLAYMODE_DEFAULT = 0;
-    static constexpr int PLAYMODE_REPLAY = 1;
-    static constexpr int PLAYMODE_NORMAL = PLAYMODE_DEFAULT;
-    // The branch index a timed question sets when its time runs out.
-    static constexpr int LIMITQ_SELECT_TIMEOUT = 3;
     // Polls of _init before the build is complete: false on the first three, true from the fourth.
     static constexpr int INIT_STAGES = 4;
     // The phone pause after closePhone, in loop steps (0.5 s).
@@ -86,126 +81,133 @@ public:
     void stopAd() override;
     Clip& hostClip() override { return *this; }
     std::vector<std::string> openPopups() const override;
+    void setWaku(int slot, bool visible) override;
+    std::optional<int> pageNo() const override;
+    int getPlayMode() const override { return playMode; }
+    Section* currentSection() const override { return section.get(); }
+    bool isMapPopActive() const override;
+    bool isMap2PopActive() const override;
+    void call_map2Drawn() override;
 
     // Timed effects and controls, called by the section's page loading and by popups.
-    void startSleep(double sleepTime);
-    void startZoomUp(int posX, int posY, double sec = 1, double scale = 2);
+    void startSleep(double sleepTime) override;
+    void startZoomUp(int posX, int posY, double sec = 1, double scale = 2) override;
     void resetZoom();
-    void startVibration(unsigned vibLevel, double sec = 1);
-    void openTapField();
+    void startVibration(unsigned vibLevel, double sec = 1) override;
+    void openTapField() override;
     void closeTapField();
-    void openSerifBoard(const std::string& charaName, const std::string& serifText);
+    void openSerifBoard(const std::string& charaName, const std::string& serifText) override;
     void closeSerifBoard();
-    void closeAllCtrl();
-    void openBlackFade();
+    void closeAllCtrl() override;
+    void openBlackFade() override;
     void closeBlackFade();
     bool isActiveAnyPopUp() const;
     bool isPopUpPause() const;
     void call_back_endSerifDisp() {}
 
     // Messenger forwarders.
-    void openPhone();
-    void closePhone();
-    void phone_toTalk(int limeCharaNo);
-    void phone_toList();
-    void phone_toPhone(int limeCharaNo);
-    void phone_addTalk(int limeCharaNo, int limeOreFlg, const std::string& limeSerif, int limeKidokuFlg);
-    void setPhoneStat(int limePhoneStat, int charaNo = 0, int oreActionFlg = 0);
-    void phone_kidoku(int charaNo);
-    void phone_ss();
+    void openPhone() override;
+    void closePhone() override;
+    void phone_toTalk(int limeCharaNo) override;
+    void phone_toList() override;
+    void phone_toPhone(int limeCharaNo) override;
+    void phone_addTalk(int limeCharaNo, int limeOreFlg, const std::string& limeSerif, int limeKidokuFlg) override;
+    void setPhoneStat(int limePhoneStat, int charaNo = 0, int oreActionFlg = 0) override;
+    void phone_kidoku(int charaNo) override;
+    void phone_ss() override;
 
     // Share and links.
-    void openTw(const std::string& str = "");
+    void openTw(const std::string& str = "") override;
     void _tw(const std::string& str);
     void _line(const std::string& str);
     void _review();
 
     // Page advance, section loading and the play record.
-    void toNext();
+    void toNext() override;
     bool loadSection(int sctNo);
     bool toNextSection();
     static int getDayNo(int sctNo);
-    int getSeqNo(int secNo) const;
+    int getSeqNo(int secNo) const override;
 
     // Info bar and choices.
     void openInfoBar(int dayNo = -1);
-    void closeInfoBar();
-    void onInfoBunkiLamp();
-    void offInfoBunkiLamp();
-    void setSelectNo(int selectNo);
-    void openSelectPop(int questionNo);
-    void closeSelectPop();
-    void openLimitQPop(int questionNo);
-    void closeLimitQPop();
-    void setTimeoutFlg();
-    void openTpPop(const std::string& selectTitle, const std::vector<std::string>& selectTextVector);
-    void closeTpPop();
-    void call_tpPopClosed();
-    void openItemPop(int itemQNo = -1);
-    void closeItemPop();
-    void call_closedItemPop() {}
+    void closeInfoBar() override;
+    void onInfoBunkiLamp() override;
+    void offInfoBunkiLamp() override;
+    void setSelectNo(int selectNo) override;
+    void openSelectPop(int questionNo) override;
+    void closeSelectPop() override;
+    void openLimitQPop(int questionNo) override;
+    void closeLimitQPop() override;
+    void setTimeoutFlg() override;
+    void openTpPop(const std::string& selectTitle, const std::vector<std::string>& selectTextVector) override;
+    void closeTpPop() override;
+    void call_tpPopClosed() override;
+    void openItemPop(int itemQNo = -1) override;
+    void closeItemPop() override;
+    void call_closedItemPop()override {}
 
     // Forecast points and gauge commits.
-    void setYokokuCharaP(int charaNo, int addPoint);
-    void clearYokokuCharaP(int charaNo);
+    void setYokokuCharaP(int charaNo, int addPoint) override;
+    void clearYokokuCharaP(int charaNo) override;
     void addCharaP(int charaNo);
     void openGaugePop(std::array<int, 2> pointArray, std::array<int, 2> addPointArray);
-    void closeGaugePop();
-    void call_closedGaugePop();
+    void closeGaugePop() override;
+    void call_closedGaugePop() override;
     void openGaugeEffPop(std::array<int, 2> pointArray);
-    void closeGaugeEffPop();
+    void closeGaugeEffPop() override;
     void openTuto1Pop(int helpMode = 0);
-    void closeTuto1Pop(int helpMode = 0);
+    void closeTuto1Pop(int helpMode = 0) override;
 
     // Items.
-    void openItemGetPop(int itemNo);
-    void closeItemGetPop();
+    void openItemGetPop(int itemNo) override;
+    void closeItemGetPop() override;
     void openTuto2Pop();
-    void closeTuto2Pop();
-    void useItem(int itemNo);
+    void closeTuto2Pop() override;
+    void useItem(int itemNo) override;
 
     // Interrogation banners and gauge.
     void openATStartPop();
-    void closeATStartPop();
+    void closeATStartPop() override;
     void openAtGauge(int qNum);
     void closeAtGauge();
-    void damageAtGauge(int damageFlg = 0);
+    void damageAtGauge(int damageFlg = 0) override;
     void openATFailPop();
-    void closeATFailPop();
-    void openATClearPop();
-    void closeATClearPop();
+    void closeATFailPop() override;
+    void openATClearPop() override;
+    void closeATClearPop() override;
     void openATTimeoutPop();
-    void closeATTimeoutPop();
+    void closeATTimeoutPop() override;
 
     // Route maps.
-    void openMapPop();
+    void openMapPop() override;
     void closeMapPop() override;
     void openMapHelpPop() override;
     void closeMapHelpPop() override;
-    bool setMap2Pop();
+    bool setMap2Pop() override;
     bool openMap2Pop();
-    bool openMap2Pop_ending(int secNo);
-    void closeMap2Pop();
+    bool openMap2Pop_ending(int secNo) override;
+    void closeMap2Pop() override;
 
     // Menus.
     void openMenuPop();
-    void closeMenuPop();
-    void openLogPop();
+    void closeMenuPop() override;
+    void openLogPop() override;
     void closeLogPop() override;
-    void openSettingPop();
+    void openSettingPop() override;
     void closeSettingPop() override;
-    void openTitleBackPop();
-    void closeTitleBackPop();
+    void openTitleBackPop() override;
+    void closeTitleBackPop() override;
 
     // Start, day and flow popups.
     void openStartPop();
-    void closeStartPop();
+    void closeStartPop() override;
     void openDayStartPop(int dayNo);
-    void closeDayStartPop();
-    void openFakeLoadPop();
-    void closeFakeLoadPop();
+    void closeDayStartPop() override;
+    void openFakeLoadPop() override;
+    void closeFakeLoadPop() override;
     void openContinuePop();
-    void closeContinuePop();
+    void closeContinuePop() override;
     void openEndingPop(int endNo);
     void openHappyEndPop(int endNo);
 

@@ -1,7 +1,7 @@
 #include "engine/Section.h"
 
 #include "assets/AssetLibrary.h"
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "engine/Mono.h"
 #include "engine/Room.h"
 #include "engine/SectionPro.h"
@@ -34,7 +34,7 @@ constexpr int LAMP_PAGES_LEFT = 4;
 
 // A preview (no scene) is built without its library clip: building the clip would build the
 // children of its frame 1, and a still there unlocks itself in the store.
-ClipInit Section::clipFor(Main& m, GameScene* g, int clipNo) {
+ClipInit Section::clipFor(Main& m, GameHost* g, int clipNo) {
     if (g && clipNo >= 0) {
         AssetLibrary& assets = m.runtime().assets();
         const std::string symbol = className(clipNo);
@@ -43,7 +43,7 @@ ClipInit Section::clipFor(Main& m, GameScene* g, int clipNo) {
     return ClipInit{fallbackDef(), nullptr};
 }
 
-Section::Section(Main& m, GameScene* g, int type, int startNo, int clipNo)
+Section::Section(Main& m, GameHost* g, int type, int startNo, int clipNo)
     : Clip(clipFor(m, g, clipNo)), main(m), gameScene(g), typeNo(type), nowPageNo(type == TYPE_NOVEL ? startNo : 0),
       flagManager(&FlagManager::getInstance()), itemManager(&ItemManager::getInstance()) {
     gotoAndStop(1);
@@ -53,7 +53,7 @@ Section::~Section() {
     if (tapListener_) removeTouchListener(tapListener_);
 }
 
-std::string Section::className(int sectionNo) { return "Section" + std::to_string(sectionNo); }
+std::string Section::className(int sectionNo) { return sectionClassName(sectionNo); }
 
 void Section::_start() {
     // The row first: applying the page reads it for the branch lamp.
@@ -81,7 +81,7 @@ void Section::loadPage(int pageNo) {
 // Steps 3-29 of applying a page, in their fixed order. A step that advances the story (an item
 // question without its item) may replace this section; the rest of the page is then dropped.
 void Section::applyPage() {
-    GameScene& g = *gameScene;
+    GameHost& g = *gameScene;
     const Page& p = pageVector[size_t(nowPageNo)];
     g.openTapField();
     gotoAndStop(p.frameNo);

@@ -12,7 +12,7 @@
 //
 //     class Section5 : public Section {
 //     public:
-//         Section5(Main& m, GameScene* g, int startNo = 0) : Section(m, g, TYPE_NOVEL, startNo, 5) {
+//         Section5(Main& m, GameHost* g, int startNo = 0) : Section(m, g, TYPE_NOVEL, startNo, 5) {
 //             page().frame(1).serif("[カノジョ]", "……").setBGM(3);
 //             page().frame(2).setTp("", "相信她", "怀疑她");
 //         }
@@ -24,12 +24,12 @@
 
 #include "display/Clip.h"
 #include "engine/Page.h"
-#include "runtime/ClassRegistry.h"
+#include "shell/SectionClasses.h"
 
 namespace tavro {
 
 class FlagManager;
-class GameScene;
+class GameHost;
 class ItemManager;
 class Main;
 
@@ -43,7 +43,7 @@ public:
 
     // clipNo names the library clip ("Section" + clipNo); without such a symbol the section
     // is an empty clip of FALLBACK_FRAMES frames. Shows frame 1.
-    Section(Main& main, GameScene* gameScene, int typeNo, int startNo, int clipNo);
+    Section(Main& main, GameHost* gameScene, int typeNo, int startNo, int clipNo);
     ~Section() override;
 
     // "Section" followed by the number: the name a section class is registered under.
@@ -77,7 +77,7 @@ public:
     virtual bool isBadEndRoot() const;
 
     Main& main;
-    GameScene* gameScene;  // null in a preview
+    GameHost* gameScene;  // null in a preview
     int typeNo;
     int endFlg = 0;
     int endNo = -1;
@@ -113,15 +113,12 @@ protected:
     bool superseded() const;
 
 private:
-    static ClipInit clipFor(Main& main, GameScene* gameScene, int clipNo);
+    static ClipInit clipFor(Main& main, GameHost* gameScene, int clipNo);
     void applyPage();
     void applyLamp();
 
     ListenerId tapListener_ = 0;
     bool superseded_ = false;
 };
-
-// The section classes by name; the story chapters register theirs at start-up.
-using SectionClasses = ClassRegistry<Section, Main&, GameScene*, int>;
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "display/Clip.h"
-#include "engine/TalkData.h"
+#include "shell/TalkData.h"
 
 namespace tavro {
 

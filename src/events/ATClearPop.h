@@ -4,14 +4,14 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class ATClearPop : public ATResultPop {
 public:
     static constexpr int FRAME_AD = 24;
 
-    ATClearPop(ClipInit init, Main& main, GameScene& scene);
+    ATClearPop(ClipInit init, Main& main, GameHost& scene);
 
 protected:
     void closeByScene() override;

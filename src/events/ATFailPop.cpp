@@ -1,11 +1,12 @@
 #include "events/ATFailPop.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
+#include "shell/Main.h"
 #include "shell/SeRegister.h"
 
 namespace tavro {
 
-ATFailPop::ATFailPop(ClipInit init, Main& main, GameScene& scene)
+ATFailPop::ATFailPop(ClipInit init, Main& main, GameHost& scene)
     : ATResultPop(std::move(init), main, scene, SeRegister::SE_AT_FAIL, FRAME_AD) {}
 
 void ATFailPop::_set(int chapter, int section, const std::vector<int>& secInFlg) {

@@ -6,14 +6,14 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class ATFailPop : public ATResultPop {
 public:
     static constexpr int FRAME_AD = 23;
 
-    ATFailPop(ClipInit init, Main& main, GameScene& scene);
+    ATFailPop(ClipInit init, Main& main, GameHost& scene);
 
     // Kept as handed in; the banner does not use them.
     void _set(int chapterNo, int sectionNo, const std::vector<int>& secInFlgArray);

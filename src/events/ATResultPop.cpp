@@ -1,14 +1,14 @@
 #include "events/ATResultPop.h"
 
 #include "common/Ad.h"
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "shell/Main.h"
 #include "shell/SeMaster.h"
 
 namespace tavro {
 
-ATResultPop::ATResultPop(ClipInit init, Main& main, GameScene& scene, std::string_view seName, int adFrame)
-    : PopUp(std::move(init), &main, &scene, 0.7, 0.5, FADE_TYPE_CANCEL), gameScene(scene), seName_(seName) {
+ATResultPop::ATResultPop(ClipInit init, Main& main, GameHost& scene, std::string_view seName, int adFrame)
+    : PopUp(std::move(init), &main, &scene.hostClip(), 0.7, 0.5, FADE_TYPE_CANCEL), gameScene(scene), seName_(seName) {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(2, [this] { dispStat = 0; });
     addFrameScript(FRAME_WAIT_TAP, [this] {
@@ -45,7 +45,7 @@ void ATResultPop::_open() {
     PopUp::_open();
     gotoAndPlay(2);
     if (close_btn_) close_btn_->setVisible(false);
-    gameScene.seMaster.playSound(seName_);
+    main->seMaster->playSound(seName_);
     setAd();
 }
 

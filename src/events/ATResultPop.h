@@ -8,7 +8,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class ATResultPop : public PopUp {
@@ -25,12 +25,12 @@ public:
     void startAd();
     void stopAd();
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     int dispStat = 0;  // 0 in, 1 waiting for a tap, 2 on, 3 waiting for the close button, 4 out
 
 protected:
     // seName plays on opening; the ad starts on adFrame.
-    ATResultPop(ClipInit init, Main& main, GameScene& scene, std::string_view seName, int adFrame);
+    ATResultPop(ClipInit init, Main& main, GameHost& scene, std::string_view seName, int adFrame);
     // The game scene's close operation for this banner.
     virtual void closeByScene() = 0;
 

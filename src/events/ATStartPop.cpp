@@ -1,12 +1,12 @@
 #include "events/ATStartPop.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "shell/Main.h"
 
 namespace tavro {
 
-ATStartPop::ATStartPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, 0.7, 0.4, FADE_TYPE_CANCEL), gameScene(scene) {
+ATStartPop::ATStartPop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), 0.7, 0.4, FADE_TYPE_CANCEL), gameScene(scene) {
     for (int frame : {1, 20, 30}) addFrameScript(frame, [this] { stop(); });
 }
 

@@ -5,19 +5,19 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class ATStartPop : public PopUp {
 public:
-    ATStartPop(ClipInit init, Main& main, GameScene& scene);
+    ATStartPop(ClipInit init, Main& main, GameHost& scene);
 
     void _init() override;
     void _remove() override;
     void _open() override;
     void _close() override;
 
-    GameScene& gameScene;
+    GameHost& gameScene;
 
 private:
     void onTap(TouchEvent& e);

@@ -5,17 +5,17 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class ATTimeoutPop : public PopUp {
 public:
-    ATTimeoutPop(ClipInit init, Main& main, GameScene& scene);
+    ATTimeoutPop(ClipInit init, Main& main, GameHost& scene);
 
     void _open() override;
     void _close() override;
 
-    GameScene& gameScene;
+    GameHost& gameScene;
 
 protected:
     void call_opened() override;

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "common/MyUtil.h"
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "events/ChoiceCalls.h"
 #include "events/Sentakushi.h"
 #include "shell/Main.h"
@@ -12,8 +12,8 @@
 
 namespace tavro {
 
-BubblePop::BubblePop(ClipInit init, Main& main, GameScene& scene, int kyoriBase)
-    : PopUp(std::move(init), &main, &scene, 0.2, 0.2, FADE_TYPE_CANCEL), gameScene(scene),
+BubblePop::BubblePop(ClipInit init, Main& main, GameHost& scene, int kyoriBase)
+    : PopUp(std::move(init), &main, &scene.hostClip(), 0.2, 0.2, FADE_TYPE_CANCEL), gameScene(scene),
       questionTable(main.questionTable.get()), kyoriBase_(kyoriBase),
       calls_(std::make_unique<ChoiceCalls>(scene)) {
     addFrameScript(1, [this] { stop(); });
@@ -133,6 +133,6 @@ void BubblePop::clearBubbles() {
         if (s) s->clearText();
 }
 
-void BubblePop::playSound(std::string_view id) { gameScene.seMaster.playSound(id); }
+void BubblePop::playSound(std::string_view id) { main->seMaster->playSound(id); }
 
 }  // namespace tavro

@@ -18,7 +18,7 @@
 namespace tavro {
 
 class ChoiceCalls;
-class GameScene;
+class GameHost;
 class Main;
 class Sentakushi;
 
@@ -46,7 +46,7 @@ public:
     void setChoiceCalls(std::unique_ptr<ChoiceCalls> calls);
     ChoiceCalls& calls() { return *calls_; }
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     QuestionTable* questionTable = nullptr;
     int sentakuNum = 0;
     int sentakuNo = 0;
@@ -59,7 +59,7 @@ public:
 
 protected:
     // kyoriBase: the distance from the centre to a bubble's edge.
-    BubblePop(ClipInit init, Main& main, GameScene& scene, int kyoriBase);
+    BubblePop(ClipInit init, Main& main, GameHost& scene, int kyoriBase);
 
     void openClip();
     // Sets the texts of the row's first four non-empty answers; counts them in sentakuNum.

@@ -1,6 +1,7 @@
 #include "events/ChoiceCalls.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
+#include "shell/Main.h"
 
 namespace tavro {
 

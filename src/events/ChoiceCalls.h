@@ -6,11 +6,11 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 
 class ChoiceCalls {
 public:
-    explicit ChoiceCalls(GameScene& scene) : scene(scene) {}
+    explicit ChoiceCalls(GameHost& scene) : scene(scene) {}
     virtual ~ChoiceCalls() = default;
     ChoiceCalls(const ChoiceCalls&) = delete;
     ChoiceCalls& operator=(const ChoiceCalls&) = delete;
@@ -26,7 +26,7 @@ public:
     virtual void startVibration(unsigned vibLevel, double sec);
     virtual void toNext();
 
-    GameScene& scene;
+    GameHost& scene;
 };
 
 }  // namespace tavro

@@ -2,13 +2,13 @@
 
 #include "common/Ad.h"
 #include "common/MyUtil.h"
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "shell/Main.h"
 
 namespace tavro {
 
-ContinuePop::ContinuePop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
+ContinuePop::ContinuePop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
     ad_dummy = child("ad_dummy");
     close_btn = child("close_btn");
     continue_logo = child<Clip>("continue_logo");

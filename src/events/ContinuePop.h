@@ -6,7 +6,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class ContinuePop : public PopUp {
@@ -15,7 +15,7 @@ public:
     static constexpr double CLOSE_SEC = 1;
     static constexpr int LOGO_LAST_FRAME = 190;
 
-    ContinuePop(ClipInit init, Main& main, GameScene& scene);
+    ContinuePop(ClipInit init, Main& main, GameHost& scene);
 
     void _init() override;
     void _remove() override;
@@ -27,7 +27,7 @@ public:
     void startAd();
     void stopAd();
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     DisplayObject* ad_dummy = nullptr;
     DisplayObject* close_btn = nullptr;
     Clip* continue_logo = nullptr;

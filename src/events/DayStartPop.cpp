@@ -1,11 +1,12 @@
 #include "events/DayStartPop.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
+#include "shell/Main.h"
 
 namespace tavro {
 
-DayStartPop::DayStartPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_CANCEL), gameScene(scene) {
+DayStartPop::DayStartPop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_CANCEL), gameScene(scene) {
     _in = child<Clip>("_in");
     if (_in) _in->stop();
     addFrameScript(1, [this] { stop(); });

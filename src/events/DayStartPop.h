@@ -5,7 +5,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class DayStartPop : public PopUp {
@@ -15,13 +15,13 @@ public:
     // The picture of the card of section 1202 (the other cards show their day).
     static constexpr int DAY_NO_1202 = 7;
 
-    DayStartPop(ClipInit init, Main& main, GameScene& scene);
+    DayStartPop(ClipInit init, Main& main, GameHost& scene);
 
     // Shows the picture of that day (1..6, or 7).
     void _set(int dayNo);
     void _open() override;
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     Clip* _in = nullptr;  // one frame a day
 
 protected:

@@ -1,7 +1,7 @@
 #include "events/EndingPop.h"
 
 #include "engine/EndPro.h"
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "shell/BgmMaster.h"
 #include "shell/Main.h"
 #include "shell/SeMaster.h"
@@ -9,8 +9,8 @@
 
 namespace tavro {
 
-EndingPop::EndingPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_OPEN), gameScene(scene) {
+EndingPop::EndingPop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_OPEN), gameScene(scene) {
     haikei = child<Clip>("haikei");
     happyEnd_logo = child<Clip>("happyEnd_logo");
     line_btn = child<Clip>("line_btn");
@@ -44,7 +44,7 @@ EndingPop::EndingPop(ClipInit init, Main& main, GameScene& scene)
     addFrameScript(FRAME_REVIEW, [this, show] { show(review_btn, true); });
     addFrameScript(FRAME_LAST, [this, show] {
         stop();
-        show(title_btn, gameScene.playMode == GameScene::PLAYMODE_DEFAULT);
+        show(title_btn, gameScene.getPlayMode() == GameHost::PLAYMODE_DEFAULT);
         show(sub_text, true);
     });
 }

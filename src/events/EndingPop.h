@@ -10,7 +10,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 class TextField;
 
@@ -28,7 +28,7 @@ public:
     // Endings from this number on belong to the faithful route.
     static constexpr int FAITHFUL_FIRST_END = 4;
 
-    EndingPop(ClipInit init, Main& main, GameScene& scene);
+    EndingPop(ClipInit init, Main& main, GameHost& scene);
 
     void _set(int endNo);
     void _init() override;
@@ -38,7 +38,7 @@ public:
     // "NN. title", the number being the ending number plus 1 on two digits.
     static std::string headline(int endNo, const std::string& title);
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     Clip* haikei = nullptr;
     Clip* happyEnd_logo = nullptr;
     Clip* line_btn = nullptr;

@@ -2,14 +2,14 @@
 
 #include "common/Ad.h"
 #include "common/MyUtil.h"
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "shell/Main.h"
 #include "shell/SeMaster.h"
 
 namespace tavro {
 
-FakeLoadPop::FakeLoadPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
+FakeLoadPop::FakeLoadPop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
     ad_dummy = child("ad_dummy");
     close_btn = child("close_btn");
     load_anime = child<Clip>("load_anime");

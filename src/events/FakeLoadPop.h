@@ -6,7 +6,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class FakeLoadPop : public PopUp {
@@ -19,7 +19,7 @@ public:
     static constexpr int GAUGE_WIDHT_MAX = 490;
     static constexpr int GAUGE_POINT_MAX = 300;
 
-    FakeLoadPop(ClipInit init, Main& main, GameScene& scene);
+    FakeLoadPop(ClipInit init, Main& main, GameHost& scene);
 
     void _init() override;
     void _remove() override;
@@ -30,7 +30,7 @@ public:
     void startAd();
     void stopAd();
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     DisplayObject* ad_dummy = nullptr;
     DisplayObject* close_btn = nullptr;
     Clip* load_anime = nullptr;

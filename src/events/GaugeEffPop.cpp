@@ -1,14 +1,14 @@
 #include "events/GaugeEffPop.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "shell/Main.h"
 #include "shell/SeMaster.h"
 #include "shell/SeRegister.h"
 
 namespace tavro {
 
-GaugeEffPop::GaugeEffPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, 0, 3.5, FADE_TYPE_CLOSE), gameScene(scene) {
+GaugeEffPop::GaugeEffPop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), 0, 3.5, FADE_TYPE_CLOSE), gameScene(scene) {
     addFrameScript(1, [this] {
         stop();
         setVisible(false);
@@ -22,7 +22,7 @@ GaugeEffPop::GaugeEffPop(ClipInit init, Main& main, GameScene& scene)
     });
 }
 
-void GaugeEffPop::playSe(std::string_view id) { gameScene.seMaster.playSound(id); }
+void GaugeEffPop::playSe(std::string_view id) { main->seMaster->playSound(id); }
 
 void GaugeEffPop::_set(std::array<int, 2> points) {
     pointArray = points;

@@ -7,7 +7,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class GaugeEffPop : public PopUp {
@@ -15,12 +15,12 @@ public:
     static constexpr int FRAME_END = 210;
     static constexpr double BAR_HEIGHT = 180;  // the bar's height at a full gauge
 
-    GaugeEffPop(ClipInit init, Main& main, GameScene& scene);
+    GaugeEffPop(ClipInit init, Main& main, GameHost& scene);
 
     void _set(std::array<int, 2> pointArray);
     void call_disp_comp();
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     std::array<int, 2> pointArray = {0, 0};
 
 protected:

@@ -4,7 +4,7 @@
 
 #include "common/Ad.h"
 #include "engine/CharaGauge.h"
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "shell/Main.h"
 #include "shell/SeMaster.h"
 #include "shell/SeRegister.h"
@@ -18,8 +18,8 @@ std::string perText(int value) { return std::to_string(value) + "%"; }
 
 }  // namespace
 
-GaugePop::GaugePop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, 2.2, 0.5, FADE_TYPE_CLOSE), gameScene(scene) {
+GaugePop::GaugePop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), 2.2, 0.5, FADE_TYPE_CLOSE), gameScene(scene) {
     stop();
     close_btn = child("close_btn");
     bindContents();
@@ -104,7 +104,7 @@ void GaugePop::writeBoard(const char* board, int value) {
 void GaugePop::_open() {
     PopUp::_open();
     if (_in) _in->gotoAndPlay(2);
-    gameScene.seMaster.playSound(SeRegister::SE_KAIHI);
+    main->seMaster->playSound(SeRegister::SE_KAIHI);
 }
 
 void GaugePop::call_opened() {
@@ -188,7 +188,7 @@ void GaugePop::dispPointEff(int charaNo, int point) {
 
 void GaugePop::onClose(TouchEvent& e) {
     if (stat != STAT_OPENED || !main->isTap(e)) return;
-    gameScene.seMaster.playSound(SeRegister::SE_CLICK);
+    main->seMaster->playSound(SeRegister::SE_CLICK);
     gameScene.closeGaugePop();
     stopAd();
 }

@@ -9,7 +9,7 @@
 namespace tavro {
 
 class CharaGauge;
-class GameScene;
+class GameHost;
 class Main;
 class TextField;
 
@@ -22,7 +22,7 @@ public:
     static constexpr int CONTENTS_REST_FRAME = 33;
     static constexpr int HOLD_FRAMES = 56;  // the hold counts to this and then one more frame
 
-    GaugePop(ClipInit init, Main& main, GameScene& scene);
+    GaugePop(ClipInit init, Main& main, GameHost& scene);
 
     void _init() override;
     void _remove() override;
@@ -34,7 +34,7 @@ public:
     void startAd();
     void stopAd();
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     Clip* _in = nullptr;
     DisplayObject* close_btn = nullptr;
     int _mode = 1;

@@ -2,7 +2,7 @@
 
 #include "common/Ad.h"
 #include "engine/EndPro.h"
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "engine/Section.h"
 #include "events/EndingPop.h"
 #include "events/Map2Pop.h"
@@ -14,8 +14,8 @@
 
 namespace tavro {
 
-HappyEndPop::HappyEndPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_OPEN), gameScene(scene) {
+HappyEndPop::HappyEndPop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_OPEN), gameScene(scene) {
     addFrameScript(1, [this] { stop(); });
 }
 
@@ -118,8 +118,8 @@ void HappyEndPop::stopAd() {
 void HappyEndPop::compDispMap2() { main->moveScene(Main::SCENE_GAME); }
 
 bool HappyEndPop::mapCovers() const {
-    if (gameScene.map_pop && gameScene.map_pop->_isActive()) return true;
-    return checkMap2PopFlg == 1 && gameScene.map2_pop && gameScene.map2_pop->_isActive();
+    if (gameScene.isMapPopActive()) return true;
+    return checkMap2PopFlg == 1 && gameScene.isMap2PopActive();
 }
 
 // The ad is a view over the display tree, so it is held stopped while a map popup covers it.
@@ -157,7 +157,7 @@ void HappyEndPop::_retry() {
     main->seMaster->playSound("SE_SELECT");
     main->bgmMaster->setMainSound(0, 1);
     const bool armed = gameScene.setMap2Pop();
-    const int s = gameScene.section ? gameScene.section->getBadEndContinueSectionNo() : -1;
+    const int s = gameScene.currentSection() ? gameScene.currentSection()->getBadEndContinueSectionNo() : -1;
     // Empty places of the sequence hold -1 too: no section, no lookup.
     const int seq = s >= 0 ? gameScene.getSeqNo(s) : -1;
     if (seq >= 0) {

@@ -10,7 +10,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 class TextField;
 
@@ -28,7 +28,7 @@ public:
     static constexpr int FRAME_LAST = 332;
     static constexpr int NO_AD_LEAD = 12;
 
-    HappyEndPop(ClipInit init, Main& main, GameScene& scene);
+    HappyEndPop(ClipInit init, Main& main, GameHost& scene);
 
     void _set(int endNo);
     void _init() override;
@@ -42,7 +42,7 @@ public:
     void startAd();
     void stopAd();
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     Clip* _in = nullptr;  // the contents of the layout shown
     int endNo = 0;
     int compFlg = 0;

@@ -1,13 +1,14 @@
 #include "events/ItemGetPop.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
+#include "shell/Main.h"
 #include "shell/SeMaster.h"
 #include "shell/SeRegister.h"
 
 namespace tavro {
 
-ItemGetPop::ItemGetPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, 0, 0.5, FADE_TYPE_ALL), gameScene(scene) {
+ItemGetPop::ItemGetPop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), 0, 0.5, FADE_TYPE_ALL), gameScene(scene) {
     addFrameScript(1, [this] {
         stop();
         setVisible(false);
@@ -45,7 +46,7 @@ void ItemGetPop::_open() {
 void ItemGetPop::call_opened() {
     PopUp::call_opened();
     gotoAndPlay(FRAME_SHOW);
-    gameScene.seMaster.playSound(SeRegister::SE_ITEM_GET);
+    main->seMaster->playSound(SeRegister::SE_ITEM_GET);
 }
 
 void ItemGetPop::_tap() {

@@ -5,7 +5,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class ItemGetPop : public PopUp {
@@ -13,7 +13,7 @@ public:
     static constexpr int FRAME_SHOW = 2;
     static constexpr int FRAME_ARMED = 7;
 
-    ItemGetPop(ClipInit init, Main& main, GameScene& scene);
+    ItemGetPop(ClipInit init, Main& main, GameHost& scene);
 
     void _init() override;
     void _remove() override;
@@ -21,7 +21,7 @@ public:
     void _open() override;
     void _tap();
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     int itemNo = 0;
     int compFlg = 0;  // 1 once the intro has stopped on its last frame and a press counts
 

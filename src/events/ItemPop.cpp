@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "events/ItemPro.h"
 #include "shell/ItemManager.h"
 #include "shell/Main.h"
@@ -20,8 +20,8 @@ constexpr int FRAME_MOVE_END = 48;  // the last frame of the beep; back to the r
 
 }  // namespace
 
-ItemPop::ItemPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_CANCEL, 0, AdContext::stdY),
+ItemPop::ItemPop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_CANCEL, 0, AdContext::stdY),
       gameScene(scene) {
     addFrameScript(FRAME_HIDDEN, [this] {
         stop();
@@ -188,7 +188,7 @@ void ItemPop::_prev() {
     --selectNo;
     moveCnt = 1;
     rlMoveFlg = MOVE_LEFT;
-    gameScene.seMaster.playSound(SeRegister::SE_CLICK2);
+    main->seMaster->playSound(SeRegister::SE_CLICK2);
 }
 
 void ItemPop::_next() {
@@ -197,7 +197,7 @@ void ItemPop::_next() {
     ++selectNo;
     moveCnt = 0;
     rlMoveFlg = MOVE_RIGHT;
-    gameScene.seMaster.playSound(SeRegister::SE_CLICK2);
+    main->seMaster->playSound(SeRegister::SE_CLICK2);
 }
 
 void ItemPop::_haikei() {
@@ -210,7 +210,7 @@ void ItemPop::_select() {
     if (stat != STAT_OPENED) return;
     if (itemQNo < 0) {
         // Items are presented only to an item question.
-        gameScene.seMaster.playSound(SeRegister::SE_CANCEL);
+        main->seMaster->playSound(SeRegister::SE_CANCEL);
         gotoAndPlay("FRAME_BEEP");
         if (setsumei_mc_) setsumei_mc_->gotoAndPlay(FRAME_SHOW);
         return;
@@ -219,16 +219,16 @@ void ItemPop::_select() {
     gotoAndPlay("FRAME_SELECT");
     if (select_btn_) select_btn_->gotoAndPlay(FRAME_SHOW);
     gameScene.closeItemPop();
-    gameScene.seMaster.playSound(SeRegister::SE_ITEM_USE);
+    main->seMaster->playSound(SeRegister::SE_ITEM_USE);
     if (question_logo_) question_logo_->gotoAndPlay("FRAME_CLOSE");
     const int presented = itemAt(selectNo);
     const int wanted = ItemPro::getQuestionItemNo(main->sectionNo);
     if (wanted != ItemPro::ITEM_NONE && presented == wanted) {
-        gameScene.seMaster.playSound(SeRegister::SE_LIMQ_BEST);
+        main->seMaster->playSound(SeRegister::SE_LIMQ_BEST);
         gameScene.setSelectNo(0);
         gameScene.damageAtGauge(1);
     } else {
-        gameScene.seMaster.playSound(SeRegister::SE_LIMQ_BAD);
+        main->seMaster->playSound(SeRegister::SE_LIMQ_BAD);
         gameScene.setSelectNo(1);
         gameScene.damageAtGauge(0);
     }

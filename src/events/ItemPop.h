@@ -8,7 +8,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 class ItemManager;
 class TextField;
@@ -23,7 +23,7 @@ public:
     static constexpr int MOVE_RIGHT = 1;
     static constexpr int MOVE_LEFT = 2;
 
-    ItemPop(ClipInit init, Main& main, GameScene& scene);
+    ItemPop(ClipInit init, Main& main, GameHost& scene);
 
     void _init() override;
     void _remove() override;
@@ -39,7 +39,7 @@ public:
     void _haikei();
     void _select();
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     int selectNo = 0;
     int itemNumMax = 0;
     int moveCnt = 0;

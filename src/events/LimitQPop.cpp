@@ -1,6 +1,6 @@
 #include "events/LimitQPop.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "events/ChoiceCalls.h"
 #include "events/Sentakushi.h"
 #include "shell/GameConstants.h"
@@ -10,7 +10,7 @@
 
 namespace tavro {
 
-LimitQPop::LimitQPop(ClipInit init, Main& main, GameScene& scene)
+LimitQPop::LimitQPop(ClipInit init, Main& main, GameHost& scene)
     : BubblePop(std::move(init), main, scene, KYORI_BASE) {
     count_mc_ = child<Clip>("count_mc");
     if (count_mc_) {
@@ -35,7 +35,7 @@ void LimitQPop::_set(int chapterNo, int qNo) {
 
 void LimitQPop::_open() {
     openClip();
-    sentakuNo = GameScene::LIMITQ_SELECT_TIMEOUT;
+    sentakuNo = GameHost::LIMITQ_SELECT_TIMEOUT;
     dispCnt = 0;
     sentakuCnt = 0;
     // A popup reopened before its countdown ran would otherwise still count.
@@ -92,9 +92,9 @@ void LimitQPop::timeOut() {
     for (int i = 0; i < sentakuNum; ++i)
         if (sentaku[size_t(i)]) sentaku[size_t(i)]->notSelect();
     timeLimitCntFlg = 0;
-    sentakuNo = GameScene::LIMITQ_SELECT_TIMEOUT;
+    sentakuNo = GameHost::LIMITQ_SELECT_TIMEOUT;
     calls().setTimeoutFlg();
-    calls().setSelectNo(GameScene::LIMITQ_SELECT_TIMEOUT);
+    calls().setSelectNo(GameHost::LIMITQ_SELECT_TIMEOUT);
     calls().toNext();
 }
 

@@ -11,7 +11,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 class TextField;
 
@@ -23,7 +23,7 @@ public:
     static constexpr unsigned HIT_VIB_LEVEL = 5;
     static constexpr double HIT_VIB_SEC = 0.3;
 
-    LimitQPop(ClipInit init, Main& main, GameScene& scene);
+    LimitQPop(ClipInit init, Main& main, GameHost& scene);
 
     void _set(int chapterNo, int questionNo);
     void _open() override;

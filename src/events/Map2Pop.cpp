@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/Ad.h"
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "events/HappyEndPop.h"
 #include "events/MapPro.h"
 #include "shell/Main.h"
@@ -14,8 +14,8 @@
 
 namespace tavro {
 
-Map2Pop::Map2Pop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
+Map2Pop::Map2Pop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
     ad_dummy = child("ad_dummy");
     close_btn = child("close_btn");
     map_logo = child("map_logo");
@@ -185,7 +185,7 @@ void Map2Pop::stepFinish() {
     moveStat = MOVE_IDLE;
     moveCnt = 0;
     if (modeFlg == MODE_BAD_END) {
-        if (gameScene.happyEnd_pop) gameScene.happyEnd_pop->compDispMap2();
+        gameScene.call_map2Drawn();
         return;
     }
     if (close_btn) close_btn->setVisible(true);
@@ -193,7 +193,7 @@ void Map2Pop::stepFinish() {
 
 void Map2Pop::_closeBtn(TouchEvent& e) {
     if (!main->isTap(e) || stat != STAT_OPENED) return;
-    gameScene.seMaster.playSound("SE_CLICK");
+    main->seMaster->playSound("SE_CLICK");
     gameScene.closeMap2Pop();
 }
 

@@ -10,7 +10,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class Map2Pop : public PopUp {
@@ -29,7 +29,7 @@ public:
     static constexpr int FADE_OUT_FRAMES = 28;
     static constexpr int FADE_IN_FRAMES = FADE_OUT_FRAMES / 2;
 
-    Map2Pop(ClipInit init, Main& main, GameScene& scene);
+    Map2Pop(ClipInit init, Main& main, GameHost& scene);
 
     void _init() override;
     void _remove() override;
@@ -49,7 +49,7 @@ public:
     void startAd();
     void stopAd();
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     DisplayObject* ad_dummy = nullptr;
     DisplayObject* close_btn = nullptr;
     DisplayObject* map_logo = nullptr;

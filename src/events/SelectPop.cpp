@@ -1,6 +1,6 @@
 #include "events/SelectPop.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "events/ChoiceCalls.h"
 #include "events/Sentakushi.h"
 #include "shell/Main.h"
@@ -8,7 +8,7 @@
 
 namespace tavro {
 
-SelectPop::SelectPop(ClipInit init, Main& main, GameScene& scene)
+SelectPop::SelectPop(ClipInit init, Main& main, GameHost& scene)
     : BubblePop(std::move(init), main, scene, KYORI_BASE) {}
 
 void SelectPop::_set(int chapterNo, int qNo) {

@@ -7,14 +7,14 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class SelectPop : public BubblePop {
 public:
     static constexpr int KYORI_BASE = 60;
 
-    SelectPop(ClipInit init, Main& main, GameScene& scene);
+    SelectPop(ClipInit init, Main& main, GameHost& scene);
 
     void _set(int chapterNo, int questionNo);
     void _open() override;

@@ -1,11 +1,12 @@
 #include "events/StartPop.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
+#include "shell/Main.h"
 
 namespace tavro {
 
-StartPop::StartPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_CLOSE), gameScene(scene) {
+StartPop::StartPop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_CLOSE), gameScene(scene) {
     text_mc = child<Clip>("text_mc");
     addFrameScript(1, [this] {
         stop();

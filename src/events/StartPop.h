@@ -6,7 +6,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class StartPop : public PopUp {
@@ -17,13 +17,13 @@ public:
     static constexpr int DISP_WAITING = 1;  // waits for the press
     static constexpr int DISP_TAKEN = 2;    // the press has been taken
 
-    StartPop(ClipInit init, Main& main, GameScene& scene);
+    StartPop(ClipInit init, Main& main, GameHost& scene);
 
     void _init() override;
     void _remove() override;
     void _open() override;
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     Clip* text_mc = nullptr;
     int dispFlg = DISP_PLAYING;
 

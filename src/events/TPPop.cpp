@@ -1,6 +1,6 @@
 #include "events/TPPop.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "events/ChoiceCalls.h"
 #include "shell/Main.h"
 #include "shell/SeMaster.h"
@@ -9,15 +9,15 @@
 
 namespace tavro {
 
-TPPop::TPPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_CANCEL), gameScene(scene),
+TPPop::TPPop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_CANCEL), gameScene(scene),
       calls_(std::make_unique<ChoiceCalls>(scene)) {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(FRAME_OPEN_END, [this] { stop(); });
     addFrameScript(FRAME_LEFT_END, [this] { stop(); });
     addFrameScript(FRAME_RIGHT_END, [this] { stop(); });
-    addFrameScript(FRAME_LEFT_SE, [this] { gameScene.seMaster.playSound(SeRegister::SE_TP2); });
-    addFrameScript(FRAME_RIGHT_SE, [this] { gameScene.seMaster.playSound(SeRegister::SE_TP2); });
+    addFrameScript(FRAME_LEFT_SE, [this] { this->main->seMaster->playSound(SeRegister::SE_TP2); });
+    addFrameScript(FRAME_RIGHT_SE, [this] { this->main->seMaster->playSound(SeRegister::SE_TP2); });
     title_ = textIn(child<Container>("qText_mc"), "_text");
     left_ = textIn(child<Container>("select_mc0"), "select_text");
     right_ = textIn(child<Container>("select_mc1"), "select_text");
@@ -66,7 +66,7 @@ void TPPop::_open() {
     selectNo = -1;
     showTaps(false);
     gotoAndPlay(FRAME_OPEN);
-    gameScene.seMaster.playSound(SeRegister::SE_WARNING);
+    main->seMaster->playSound(SeRegister::SE_WARNING);
 }
 
 void TPPop::call_opened() {
@@ -82,7 +82,7 @@ void TPPop::choose(int side, const TouchEvent& e) {
     if (stat != STAT_OPENED) return;
     if (!main->isTap(e)) return;
     selectNo = side;
-    gameScene.seMaster.playSound(SeRegister::SE_SELECT);
+    main->seMaster->playSound(SeRegister::SE_SELECT);
     calls_->closeTpPop();
 }
 

@@ -15,7 +15,7 @@
 namespace tavro {
 
 class ChoiceCalls;
-class GameScene;
+class GameHost;
 class Main;
 class TextField;
 
@@ -30,7 +30,7 @@ public:
     static constexpr int FRAME_RIGHT_END = 295;
     static constexpr int FRAME_RIGHT_SE = 260;
 
-    TPPop(ClipInit init, Main& main, GameScene& scene);
+    TPPop(ClipInit init, Main& main, GameHost& scene);
     ~TPPop() override;
 
     void _init() override;
@@ -44,7 +44,7 @@ public:
     // Puts another receiver of the scene calls in place of the scene (tests).
     void setChoiceCalls(std::unique_ptr<ChoiceCalls> calls);
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     int selectNo = -1;
 
     TextField* titleText() const { return title_; }

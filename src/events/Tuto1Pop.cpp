@@ -1,13 +1,14 @@
 #include "events/Tuto1Pop.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
+#include "shell/Main.h"
 #include "shell/SeMaster.h"
 #include "shell/SeRegister.h"
 
 namespace tavro {
 
-Tuto1Pop::Tuto1Pop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, 0.5, 0.5, FADE_TYPE_ALL), gameScene(scene) {
+Tuto1Pop::Tuto1Pop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), 0.5, 0.5, FADE_TYPE_ALL), gameScene(scene) {
     stop();
     close_btn_ = child("close_btn");
 }
@@ -29,7 +30,7 @@ void Tuto1Pop::_set(int helpMode) { helpFlg = helpMode; }
 void Tuto1Pop::onClose() {
     if (stat != STAT_OPENED) return;
     gameScene.closeTuto1Pop(helpFlg);
-    gameScene.seMaster.playSound(SeRegister::SE_CLICK);
+    main->seMaster->playSound(SeRegister::SE_CLICK);
 }
 
 }  // namespace tavro

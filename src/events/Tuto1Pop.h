@@ -4,18 +4,18 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class Tuto1Pop : public PopUp {
 public:
-    Tuto1Pop(ClipInit init, Main& main, GameScene& scene);
+    Tuto1Pop(ClipInit init, Main& main, GameHost& scene);
 
     void _init() override;
     void _remove() override;
     void _set(int helpMode);
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     int helpFlg = 0;  // 0 the first-time tutorial, 1 help from the info bar
 
 private:

@@ -1,13 +1,14 @@
 #include "events/Tuto2Pop.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
+#include "shell/Main.h"
 #include "shell/SeMaster.h"
 #include "shell/SeRegister.h"
 
 namespace tavro {
 
-Tuto2Pop::Tuto2Pop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, 0.5, 0.5, FADE_TYPE_ALL), gameScene(scene) {
+Tuto2Pop::Tuto2Pop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), 0.5, 0.5, FADE_TYPE_ALL), gameScene(scene) {
     stop();
     close_btn_ = child("close_btn");
 }
@@ -27,7 +28,7 @@ void Tuto2Pop::_remove() {
 void Tuto2Pop::onClose() {
     if (stat != STAT_OPENED) return;
     gameScene.closeTuto2Pop();
-    gameScene.seMaster.playSound(SeRegister::SE_CLICK);
+    main->seMaster->playSound(SeRegister::SE_CLICK);
 }
 
 }  // namespace tavro

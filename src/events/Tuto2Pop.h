@@ -4,17 +4,17 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class Tuto2Pop : public PopUp {
 public:
-    Tuto2Pop(ClipInit init, Main& main, GameScene& scene);
+    Tuto2Pop(ClipInit init, Main& main, GameHost& scene);
 
     void _init() override;
     void _remove() override;
 
-    GameScene& gameScene;
+    GameHost& gameScene;
 
 private:
     void onClose();

@@ -15,9 +15,6 @@
 #include "common/AdZengamen.h"
 #include "common/MyUtil.h"
 #include "display/Stage.h"
-#include "engine/EngineClasses.h"
-#include "engine/GameScene.h"
-#include "engine/Still.h"
 #include "runtime/Runtime.h"
 #include "services/SaveBatch.h"
 #include "services/Services.h"
@@ -26,25 +23,12 @@
 #include "shell/FlagManager.h"
 #include "shell/ItemManager.h"
 #include "shell/LoadingMC.h"
+#include "shell/Scene.h"
 #include "shell/SaveNotice.h"
 #include "shell/SeMaster.h"
 #include "shell/SeRegister.h"
 #include "shell/StoredValues.h"
-#include "engine/InfoBar.h"
-#include "events/ATClearPop.h"
-#include "events/ATFailPop.h"
-#include "events/ContinuePop.h"
-#include "events/FakeLoadPop.h"
-#include "events/GaugePop.h"
-#include "events/HappyEndPop.h"
-#include "events/Map2Pop.h"
-#include "events/QuestionTable.h"
-#include "title/LogPop.h"
-#include "title/MenuPop.h"
-#include "title/SettingPop.h"
-#include "title/TitleBackPop.h"
 #include "time/Clock.h"
-#include "title/TitleScene.h"
 
 namespace tavro {
 
@@ -68,14 +52,6 @@ void takeAtLeast(const Record& so, const char* key, int min, int& field) {
     if (n >= min) field = n;
 }
 
-Main::SceneFactory withDefaults(Main::SceneFactory f) {
-    if (!f.title)
-        f.title = [](Main& m) { return m.runtime().assets().make<TitleScene>("TitleScene", m); };
-    if (!f.game)
-        f.game = [](Main& m, int mode) { return m.runtime().assets().make<GameScene>("GameScene", m, mode); };
-    return f;
-}
-
 void dropAllKeys(Record& so) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : so.data().items()) keys.push_back(key);
@@ -87,11 +63,10 @@ void dropAllKeys(Record& so) {
 // ---------------------------------------------------------------------------------------------
 // Start-up
 
-Main::Main(Runtime& rt, const SectionClasses& sections, SceneFactory scenes)
-    : rt_(rt), sections_(sections), scenes_(withDefaults(std::move(scenes))), root_(std::make_shared<Clip>()) {
+Main::Main(Runtime& rt, const SectionClasses& sections, Wiring wiring)
+    : rt_(rt), sections_(sections), wiring_(std::move(wiring)), root_(std::make_shared<Clip>()) {
     root_->setName("main");
-    EngineClasses::registerAll(rt_.classes());
-    Still::bindContext(*this);  // the stills unlock in this context's main record
+    if (wiring_.attach) wiring_.attach(*this);
     rt_.stage().addChild(root_);
     flagManager = &FlagManager::getInstance();
     itemManager = &ItemManager::getInstance();
@@ -126,7 +101,7 @@ Main::Main(Runtime& rt, const SectionClasses& sections, SceneFactory scenes)
         initGame();
     }
     createGameData();
-    questionTable = std::make_unique<QuestionTable>(*this);
+    if (wiring_.questionTable) questionTable = wiring_.questionTable(*this);
     listen();
     loadPlayData(lastCompletePosition(sequenceNo));
     moveScene(SCENE_TITLE, 1);
@@ -134,7 +109,7 @@ Main::Main(Runtime& rt, const SectionClasses& sections, SceneFactory scenes)
 
 Main::~Main() {
     *alive_ = false;
-    Still::unbindContext(*this);
+    if (wiring_.detach) wiring_.detach(*this);
     rt_.services().store().removeResultListener(saveListener_);
     Stage& stage = rt_.stage();
     detachLoopListeners();
@@ -395,7 +370,7 @@ void Main::stopOverlays() {
 void Main::buildScene(int sceneNo) {
     std::shared_ptr<Scene> scene;
     if (sceneNo == SCENE_TITLE) {
-        titleScene = scenes_.title(*this);
+        titleScene = wiring_.title(*this);
         titleScene->setName("titleScene");
         scene = titleScene;
     } else if (sceneNo == SCENE_GAME) {
@@ -403,11 +378,11 @@ void Main::buildScene(int sceneNo) {
             so_main->set("gameStartFlg", 1);
             so_main->flush();
         }
-        gameScene = scenes_.game(*this, GameScene::PLAYMODE_NORMAL);
+        gameScene = wiring_.game(*this);
         gameScene->setName("gameScene");
         scene = gameScene;
     } else {
-        gameScene2 = scenes_.game(*this, GameScene::PLAYMODE_REPLAY);
+        gameScene2 = wiring_.replay(*this);
         gameScene2->setName("gameScene2");
         scene = gameScene2;
     }
@@ -516,7 +491,7 @@ void Main::play_loop() {
             if (ad_inter_check()) return;
             houchiFrame += 1;
         } else if (sinsaCheck()) {
-            if (titleScene && titleScene->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE) return;
+            if (titleScene && titleScene->movieHoldsMenu()) return;
             houchiFrame = 0;
             houchiFlg = 1;
             if (interAdMC->_start(1)) soundPause();
@@ -697,7 +672,7 @@ void Main::createGameData() {
     so_section.assign(SECTION_NUM, nullptr);
     RecordStore& store = rt_.services().store();
     for (int n = 0; n < SECTION_NUM; ++n)
-        if (sections_.has(Section::className(n))) so_section[size_t(n)] = &store.open(appName + "sec" + std::to_string(n));
+        if (sections_.has(sectionClassName(n))) so_section[size_t(n)] = &store.open(appName + "sec" + std::to_string(n));
 }
 
 Record* Main::sectionRecord(int secNo) const {
@@ -893,7 +868,7 @@ void Main::_onActivate() {
     }
     if (!overlayUp()) ad_active_all();
     if (overlayUp()) return;
-    if (titleScene && titleScene->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE) return;
+    if (titleScene && titleScene->movieHoldsMenu()) return;
     if (pushInitFlg) {
         pushInitFlg = false;
         return;
@@ -975,29 +950,10 @@ void Main::callBackAdOK(int slot) { setWaku(slot, true); }
 
 void Main::callBackAdNG(int slot) { setWaku(slot, false); }
 
-// The reserved frame "waku" + slot on each screen that may carry it; a screen not built, or
-// without that frame, is passed over.
+// The title's screens and those of the game scene in play follow the banner; a replay has none.
 void Main::setWaku(int slot, bool visible) {
-    const std::string name = "waku" + std::to_string(slot);
-    auto set = [&](Container* screen) {
-        if (!screen) return;
-        try {
-            if (DisplayObject* waku = screen->child(name)) waku->setVisible(visible);
-        } catch (const std::exception&) {
-            // one screen's fault does not keep the others from following the banner
-        }
-    };
-    auto inner = [](const std::shared_ptr<Clip>& screen) -> Container* {
-        return screen ? screen->child<Container>("_in") : nullptr;
-    };
-    if (titleScene) set(titleScene->setting_pop.get());
-    if (!gameScene) return;
-    const GameScene& g = *gameScene;
-    const std::array<Container*, 12> screens = {
-        g.info_bar,           g.setting_pop.get(),  g.log_pop.get(),       g.atClear_pop.get(),
-        g.atFail_pop.get(),   g.continue_pop.get(), g.fakeLoad_pop.get(),  inner(g.happyEnd_pop),
-        inner(g.gauge_pop),   g.titleBack_pop.get(), g.menu_pop.get(),     g.map2_pop.get()};
-    for (Container* screen : screens) set(screen);
+    if (titleScene) titleScene->setWaku(slot, visible);
+    if (gameScene) gameScene->setWaku(slot, visible);
 }
 
 bool Main::sinsaCheck() {

@@ -13,17 +13,16 @@
 #include <string_view>
 #include <vector>
 
-#include "common/AdContext.h"
+#include "ads/AdsContext.h"
 #include "display/Clip.h"
-#include "engine/Section.h"
-#include "engine/TalkData.h"
+#include "shell/SectionClasses.h"
+#include "shell/TalkData.h"
 
 namespace tavro {
 
 class BgmMaster;
 class EffectLog;
 class FlagManager;
-class GameScene;
 class ItemManager;
 class LoadingMC;
 class QuestionTable;
@@ -32,9 +31,8 @@ class SaveNotice;
 struct SaveResult;
 class Scene;
 class SeMaster;
-class TitleScene;
 
-class Main : public AdContext {
+class Main : public AdsContext {
 public:
     static constexpr int SCENE_NONE = -1;
     static constexpr int SCENE_TITLE = 0;
@@ -66,14 +64,20 @@ public:
     static constexpr int64_t TAP_MS = 500;
     static constexpr double OFF_SCREEN_X = -3000;
 
-    // How the scenes are made; tests put small scenes of their own in.
-    struct SceneFactory {
-        std::function<std::shared_ptr<TitleScene>(Main&)> title;
-        std::function<std::shared_ptr<GameScene>(Main&, int playMode)> game;
+    // What the layers above give the context: how the scenes are made (tests put small scenes of
+    // their own in), the question tables, and what must know the context while it lives (the
+    // classes the library builds, the stills that unlock in its main record).
+    struct Wiring {
+        std::function<std::shared_ptr<Scene>(Main&)> title;
+        std::function<std::shared_ptr<Scene>(Main&)> game;
+        std::function<std::shared_ptr<Scene>(Main&)> replay;
+        std::function<std::shared_ptr<QuestionTable>(Main&)> questionTable;
+        std::function<void(Main&)> attach;  // first thing of the start-up
+        std::function<void(const Main&)> detach;  // first thing of the end
     };
 
     // Runs the whole start-up; the title opens behind the start-up curtain on the first frames.
-    Main(Runtime& rt, const SectionClasses& sections, SceneFactory scenes = {});
+    Main(Runtime& rt, const SectionClasses& sections, Wiring wiring);
     ~Main() override;
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
@@ -175,14 +179,15 @@ public:
     int line_ins = 0;
 
     // Scene bookkeeping.
-    std::shared_ptr<TitleScene> titleScene;
-    std::shared_ptr<GameScene> gameScene, gameScene2;
+    std::shared_ptr<Scene> titleScene;
+    std::shared_ptr<Scene> gameScene, gameScene2;
     std::shared_ptr<Scene> nowScene, initTgScene;
     std::shared_ptr<LoadingMC> loadingMC;
 
     std::unique_ptr<BgmMaster> bgmMaster;
     std::unique_ptr<SeMaster> seMaster;
-    std::unique_ptr<QuestionTable> questionTable;  // read lazily, on the first question
+    // Read lazily, on the first question; made by the layer that knows the tables.
+    std::shared_ptr<QuestionTable> questionTable;
     FlagManager* flagManager = nullptr;
     ItemManager* itemManager = nullptr;
     Record* so_main = nullptr;
@@ -276,7 +281,7 @@ private:
 
     Runtime& rt_;
     const SectionClasses& sections_;
-    SceneFactory scenes_;
+    Wiring wiring_;
     std::shared_ptr<Clip> root_;
     std::unique_ptr<EffectLog> effectLog_;  // before the effect master, which plays through it
     std::shared_ptr<LoadingMC> retiredCurtain_;  // kept until its last frame script has returned

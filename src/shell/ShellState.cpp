@@ -1,7 +1,7 @@
 #include "shell/ShellState.h"
 
-#include "engine/GameScene.h"
-#include "engine/Section.h"
+#include <optional>
+
 #include "shell/BgmMaster.h"
 #include "shell/FlagManager.h"
 #include "shell/ItemManager.h"
@@ -37,9 +37,8 @@ json storyFlags(const FlagManager& flags) {
 
 // The page the current section shows; null without a game scene or a section.
 json currentPage(const Main& m) {
-    const auto* game = dynamic_cast<const GameScene*>(m.nowScene.get());
-    if (!game || !game->section) return nullptr;
-    return game->section->nowPageNo;
+    const std::optional<int> page = m.nowScene ? m.nowScene->pageNo() : std::nullopt;
+    return page ? json(*page) : json(nullptr);
 }
 
 json heldItems(const ItemManager& items) {

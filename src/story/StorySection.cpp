@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-StorySection::StorySection(Main& main, GameScene* gameScene, int startNo, int sectionNo)
+StorySection::StorySection(Main& main, GameHost* gameScene, int startNo, int sectionNo)
     : Section(main, gameScene, TYPE_NOVEL, startNo, sectionNo) {}
 
 int StorySection::getNextSectionNo(int) { return Section::getNextSectionNo(selectNo); }

@@ -10,7 +10,7 @@ namespace tavro {
 
 class StorySection : public Section {
 public:
-    StorySection(Main& main, GameScene* gameScene, int startNo, int sectionNo);
+    StorySection(Main& main, GameHost* gameScene, int startNo, int sectionNo);
 
     // The successor at this section's own branch, whatever the caller asks.
     int getNextSectionNo(int bunkiNo = 0) override;

@@ -5,7 +5,7 @@
 
 #include "common/Ad.h"
 #include "display/Stage.h"
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "engine/Section.h"
 #include "shell/Main.h"
 #include "shell/PopUpHost.h"
@@ -117,11 +117,12 @@ void LogPop::addHistory() {
 
 // Only a game scene has a current section; the title's backlog lists the history alone.
 void LogPop::addCurrentSection() {
-    auto* game = dynamic_cast<GameScene*>(&host);
-    if (!game || !game->section || game->section->typeNo != Section::TYPE_NOVEL) return;
-    std::vector<std::string> texts = game->section->getTextArray();
-    std::vector<std::string> names = game->section->getSerifCharaArray();
-    const size_t shown = size_t(std::max(0, game->section->nowPageNo + 1));
+    auto* game = dynamic_cast<GameHost*>(&host);
+    Section* sct = game ? game->currentSection() : nullptr;
+    if (!sct || sct->typeNo != Section::TYPE_NOVEL) return;
+    std::vector<std::string> texts = sct->getTextArray();
+    std::vector<std::string> names = sct->getSerifCharaArray();
+    const size_t shown = size_t(std::max(0, sct->nowPageNo + 1));
     if (shown < texts.size()) texts.resize(shown);
     if (shown < names.size()) names.resize(shown);
     log.addPages(texts, names);

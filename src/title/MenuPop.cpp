@@ -1,14 +1,14 @@
 #include "title/MenuPop.h"
 
 #include "common/Ad.h"
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "shell/Main.h"
 #include "shell/SeMaster.h"
 
 namespace tavro {
 
-MenuPop::MenuPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
+MenuPop::MenuPop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
     close_btn = child("close_btn");
     home_btn = child("home_btn");
     log_btn = child("log_btn");

@@ -8,7 +8,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 
 class MenuPop : public PopUp {
@@ -16,7 +16,7 @@ public:
     static constexpr double OPEN_SEC = 0.5;
     static constexpr double CLOSE_SEC = 0.5;
 
-    MenuPop(ClipInit init, Main& main, GameScene& scene);
+    MenuPop(ClipInit init, Main& main, GameHost& scene);
 
     void _init() override;
     void _remove() override;
@@ -26,7 +26,7 @@ public:
     void startAd();
     void stopAd();
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     DisplayObject* close_btn = nullptr;
     DisplayObject* home_btn = nullptr;
     DisplayObject* log_btn = nullptr;

@@ -1,15 +1,15 @@
 #include "title/TitleBackPop.h"
 
 #include "common/Ad.h"
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "shell/Main.h"
 #include "shell/SeMaster.h"
 #include "text/TextField.h"
 
 namespace tavro {
 
-TitleBackPop::TitleBackPop(ClipInit init, Main& main, GameScene& scene)
-    : PopUp(std::move(init), &main, &scene, OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
+TitleBackPop::TitleBackPop(ClipInit init, Main& main, GameHost& scene)
+    : PopUp(std::move(init), &main, &scene.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), gameScene(scene) {
     _text = child<TextField>("_text");
     yes_btn = child("yes_btn");
     no_btn = child("no_btn");
@@ -37,7 +37,7 @@ void TitleBackPop::_remove() {
 void TitleBackPop::_open() {
     gotoAndStop(main->sinsaCheck() ? 1 : 2);
     if (_text)
-        _text->setText(mode == GameScene::PLAYMODE_DEFAULT ? "ホーム画面へ戻りますか？" : "再生を終了しますか？");
+        _text->setText(mode == GameHost::PLAYMODE_DEFAULT ? "ホーム画面へ戻りますか？" : "再生を終了しますか？");
     PopUp::_open();
     setAd();
     startAd();

@@ -8,7 +8,7 @@
 
 namespace tavro {
 
-class GameScene;
+class GameHost;
 class Main;
 class TextField;
 
@@ -17,7 +17,7 @@ public:
     static constexpr double OPEN_SEC = 0.5;
     static constexpr double CLOSE_SEC = 0.5;
 
-    TitleBackPop(ClipInit init, Main& main, GameScene& scene);
+    TitleBackPop(ClipInit init, Main& main, GameHost& scene);
 
     void _set(int playMode);
     void _init() override;
@@ -28,7 +28,7 @@ public:
     void startAd();
     void stopAd();
 
-    GameScene& gameScene;
+    GameHost& gameScene;
     TextField* _text = nullptr;
     DisplayObject* yes_btn = nullptr;
     DisplayObject* no_btn = nullptr;

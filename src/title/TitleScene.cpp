@@ -193,6 +193,9 @@ void TitleScene::stopAd() {
     if (main.ad_icon_w1) main.ad_icon_w1->_stop();
 }
 
+// Of the title's screens only the settings carry a banner's frame.
+void TitleScene::setWaku(int slot, bool visible) { showWaku(setting_pop.get(), slot, visible); }
+
 std::vector<std::string> TitleScene::openPopups() const {
     std::vector<std::string> names;
     for (size_t i = 0; i < popUpList.size(); ++i)

@@ -55,6 +55,8 @@ public:
     void startAd() override {}
     void stopAd() override;
     std::vector<std::string> openPopups() const override;
+    void setWaku(int slot, bool visible) override;
+    bool movieHoldsMenu() const override { return moviePlayFlg != MOVIE_MENU_LIVE; }
 
     void play_loop();
     void startDemoMovie();

@@ -11,7 +11,7 @@
 #include "ads/Zengamen.h"
 #include "common/AD_NG.h"
 #include "common/Ad.h"
-#include "common/AdContext.h"
+#include "ads/AdsContext.h"
 #include "display/Container.h"
 #include "display/Stage.h"
 #include "runtime/Runtime.h"
@@ -20,7 +20,7 @@
 
 namespace tavro::test {
 
-class FakeMain : public AdContext {
+class FakeMain : public AdsContext {
 public:
     explicit FakeMain(Runtime& rt) : rt_(rt), root_(std::make_shared<Container>()) {
         rt.stage().addChild(root_);

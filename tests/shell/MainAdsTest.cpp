@@ -24,6 +24,7 @@
 #include "title/SettingPop.h"
 #include "title/TitleBackPop.h"
 #include "time/Random.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(MainAds, ShortAbsenceOpensTheResumeInterstitial) {
     ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().is_conmplete(); }));
     g->settle();
     // The title lets the interstitial in once its menu is live.
-    for (int i = 0; i < 400 && m.titleScene->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE; ++i) g->frames(1);
+    for (int i = 0; i < 400 && titleSceneOf(m)->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE; ++i) g->frames(1);
     g->lifecycle(Type::Deactivate);
     g->frames(1);
     g->rt->sleep(10);
@@ -139,8 +140,8 @@ TEST_F(MainAds, BannerReportsSwitchTheReservedFramesOfTheScreensThatExist) {
     Game g(data.path());
     g.settle();
     Main& m = g.m();
-    ASSERT_TRUE(m.titleScene->setting_pop);
-    DisplayObject* titleWaku = m.titleScene->setting_pop->child("waku1");
+    ASSERT_TRUE(titleSceneOf(m)->setting_pop);
+    DisplayObject* titleWaku = titleSceneOf(m)->setting_pop->child("waku1");
     ASSERT_TRUE(titleWaku) << "the title's settings popup carries the icon ad's frame";
     m._ad_disp_ok(*m.ad_icon_w1);
     EXPECT_TRUE(titleWaku->visible());
@@ -150,7 +151,7 @@ TEST_F(MainAds, BannerReportsSwitchTheReservedFramesOfTheScreensThatExist) {
     m.gameStartFlg = 1;
     m.moveScene(Main::SCENE_GAME);
     g.settle();
-    GameScene& s = *m.gameScene;
+    GameScene& s = *gameSceneOf(m);
     auto inner = [](const std::shared_ptr<Clip>& screen) -> Container* {
         return screen ? screen->child<Container>("_in") : nullptr;
     };
@@ -287,12 +288,12 @@ TEST_F(MainAds, AResumeDuringTheTitleMovieKeepsThePushMarkForTheNextResume) {
         g.lifecycle(Type::Activate);
         g.frames(1);
     };
-    ASSERT_NE(m.titleScene->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
+    ASSERT_NE(titleSceneOf(m)->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
     awayAndBack();
     EXPECT_EQ(m.interAdMC->dispFlg, 0);
     EXPECT_TRUE(m.pushInitFlg) << "the movie is asked before the push mark";
 
-    for (int i = 0; i < 400 && m.titleScene->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE; ++i) g.frames(1);
+    for (int i = 0; i < 400 && titleSceneOf(m)->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE; ++i) g.frames(1);
     awayAndBack();
     EXPECT_EQ(m.interAdMC->dispFlg, 0);
     EXPECT_FALSE(m.pushInitFlg);
@@ -320,13 +321,13 @@ TEST_F(MainAds, TheIdleInterstitialWaitsForTheTitleMovieToEnd) {
     Main& m = g->m();
     ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().is_conmplete(); }));
     g->settle();
-    ASSERT_NE(m.titleScene->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
+    ASSERT_NE(titleSceneOf(m)->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
     m.houchiFrame = Main::HOUCHI_FRAME_MAX;  // the idle limit reached while the movie plays
-    for (int frame = 1; m.titleScene->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE && frame < 400; ++frame) {
+    for (int frame = 1; titleSceneOf(m)->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE && frame < 400; ++frame) {
         ASSERT_EQ(m.interAdMC->dispFlg, 0) << "frame " << frame << " of the movie";
         g->frames(1);
     }
-    ASSERT_EQ(m.titleScene->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
+    ASSERT_EQ(titleSceneOf(m)->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
     if (m.interAdMC->dispFlg == 0) g->frames(1);
     EXPECT_EQ(m.interAdMC->dispFlg, 1) << "as soon as the menu is live";
     EXPECT_EQ(m.interAdMC->modeNo(), 1);
@@ -344,8 +345,8 @@ TEST_F(MainAds, AReplaySceneKeepsItsReservedFramesAsTheyAre) {
     g.settle();
     ASSERT_TRUE(m.gameScene2);
     ASSERT_FALSE(m.gameScene);
-    ASSERT_TRUE(m.gameScene2->info_bar);
-    DisplayObject* waku = m.gameScene2->info_bar->child("waku1");
+    ASSERT_TRUE(replaySceneOf(m)->info_bar);
+    DisplayObject* waku = replaySceneOf(m)->info_bar->child("waku1");
     ASSERT_TRUE(waku);
     const bool before = waku->visible();
     m._ad_disp_ok(*m.ad_icon_w1);

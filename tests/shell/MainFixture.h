@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "GameComposition.h"
 #include "engine/GameScene.h"
 #include "engine/Section.h"
 #include "platform/services/TempDir.h"
@@ -71,7 +72,7 @@ struct Device {
 // A section class that does nothing but exist, for the record table.
 class StubSection : public Section {
 public:
-    StubSection(Main& m, GameScene* g, int startNo) : Section(m, g, TYPE_NOVEL, startNo, -1) {
+    StubSection(Main& m, GameHost* g, int startNo) : Section(m, g, TYPE_NOVEL, startNo, -1) {
         page();
     }
 };
@@ -100,15 +101,20 @@ public:
         config.dataDir = dataDir;
         config.assetDir = std::filesystem::path(TAVRO_ASSET_DIR);
         config.onStart = [this](Runtime& r) {
-            Main::SceneFactory f;
-            f.title = [this](Main& m) {
+            Main::Wiring w = GameComposition::wiring();
+            w.title = [this](Main& m) {
                 return m.runtime().assets().make<CountingTitle>("TitleScene", m, counts);
             };
-            f.game = [this](Main& m, int mode) {
+            auto game = w.game, replay = w.replay;
+            w.game = [this, game](Main& m) {
                 ++counts.gamesBuilt;
-                return m.runtime().assets().make<GameScene>("GameScene", m, mode);
+                return game(m);
             };
-            main = std::make_unique<Main>(r, sections_, f);
+            w.replay = [this, replay](Main& m) {
+                ++counts.gamesBuilt;
+                return replay(m);
+            };
+            main = std::make_unique<Main>(r, sections_, w);
         };
         rt.emplace(std::move(config));
         rt->start();

@@ -12,6 +12,7 @@
 #include "shell/StoredValues.h"
 #include "shell/SeMaster.h"
 #include "time/Clock.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(MainStart, FirstLaunchCreatesTheRecordAndOpensTheTitleBehindTheStartUpCur
     ASSERT_TRUE(m.titleScene);
     EXPECT_TRUE(m.loadingMC->switched);
     g.frames(4);
-    EXPECT_EQ(m.titleScene->moviePlayFlg, 0);
+    EXPECT_EQ(titleSceneOf(m)->moviePlayFlg, 0);
     EXPECT_EQ(m.fpsOkFlg, 0);
     g.frames(1);
     EXPECT_EQ(g.counts.titlesStarted, 1);
@@ -96,8 +97,8 @@ TEST_F(MainStart, TitleMenuStartsAGameAndTheGameBuildsInFourPolls) {
     g.settle();
     Main& m = g.m();
     // A first launch: once the opening movie has built the menu, the reset button starts a new game.
-    for (int i = 0; i < 400 && m.titleScene->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE; ++i) g.frames(1);
-    DisplayObject* start = m.titleScene->child("reset_btn");
+    for (int i = 0; i < 400 && titleSceneOf(m)->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE; ++i) g.frames(1);
+    DisplayObject* start = titleSceneOf(m)->child("reset_btn");
     ASSERT_TRUE(start);
     const Rect b = start->stageBounds();
     g.press(b.x + 10, b.y + 10);
@@ -110,10 +111,10 @@ TEST_F(MainStart, TitleMenuStartsAGameAndTheGameBuildsInFourPolls) {
     while (!m.loadingMC->switched) g.frames(1);
     EXPECT_EQ(g.record().get("gameStartFlg"), 1) << "written when the game scene is built";
     g.frames(4);
-    EXPECT_FALSE(m.gameScene->started) << "the build completes at the 4th poll; the start comes on the 5th frame";
+    EXPECT_FALSE(gameSceneOf(m)->started) << "the build completes at the 4th poll; the start comes on the 5th frame";
     g.frames(1);
-    EXPECT_TRUE(m.gameScene->started);
-    EXPECT_EQ(m.gameScene->initCnt, GameScene::INIT_STAGES);
+    EXPECT_TRUE(gameSceneOf(m)->started);
+    EXPECT_EQ(gameSceneOf(m)->initCnt, GameScene::INIT_STAGES);
     g.settle();
     EXPECT_EQ(m.sceneName(), "game");
     EXPECT_EQ(g.countOnStage("title"), 0);
@@ -170,9 +171,9 @@ TEST_F(MainStart, DataResetAskingForTheTitleTwiceEndsOnOneFreshTitle) {
     m.saveSequenceNo();
 
     // The reset confirmation's handler: reset, one request, then the title's own restart.
-    m.titleScene->resetGameData();
+    titleSceneOf(m)->resetGameData();
     m.moveScene(Main::SCENE_TITLE);
-    m.titleScene->_restart();
+    titleSceneOf(m)->_restart();
     EXPECT_EQ(g.record().get("soundNgBGM"), 1) << "written back at once after the reset";
     EXPECT_FALSE(g.record().has("pushFlg"));
     EXPECT_EQ(g.record().get("sequenceNo"), 0);
@@ -228,7 +229,7 @@ TEST_F(MainStart, TheGameStartsItsFooterWhenTheCurtainHasOpened) {
     Main& m = g.m();
     m.gameStartFlg = 1;
     m.moveScene(Main::SCENE_GAME);
-    while (!(m.gameScene && m.gameScene->started)) g.frames(1);
+    while (!(m.gameScene && gameSceneOf(m)->started)) g.frames(1);
     ASSERT_TRUE(m.loadingMC);
     EXPECT_EQ(m.ad_fotter->StartFlg(), 0) << "not at the scene's start";
     int lastFrame = 0;

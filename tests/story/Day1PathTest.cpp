@@ -12,6 +12,7 @@
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -76,10 +77,10 @@ TEST_F(Day1Run, ThreeStrikesEmptyTheGauge) {
     Main& m = game.m();
     ASSERT_TRUE(player.play([&] { return m.sectionNo == 19; })) << player.where();
     game.frames(20);
-    ASSERT_TRUE(m.gameScene && m.gameScene->at_gauge);
-    EXPECT_EQ(m.gameScene->at_gauge->pointMax, 3);
-    EXPECT_EQ(m.gameScene->at_gauge->point, 0);
-    EXPECT_TRUE(m.gameScene->at_gauge->_isActive());
+    ASSERT_TRUE(m.gameScene && gameSceneOf(m)->at_gauge);
+    EXPECT_EQ(gameSceneOf(m)->at_gauge->pointMax, 3);
+    EXPECT_EQ(gameSceneOf(m)->at_gauge->point, 0);
+    EXPECT_TRUE(gameSceneOf(m)->at_gauge->_isActive());
 }
 
 // The retry of bad end 1 goes back to section 5: quitting there and launching again continues in
@@ -92,7 +93,7 @@ TEST_F(Day1Run, AContinueAfterABadEndRetryStartsWhereTheRetryWent) {
         bool inBadEnd = false;
         ASSERT_TRUE(player.play([&] {
             if (m.sectionNo == 21) inBadEnd = true;
-            return inBadEnd && m.sectionNo == 5 && m.gameScene && m.gameScene->section;
+            return inBadEnd && m.sectionNo == 5 && m.gameScene && gameSceneOf(m)->section;
         })) << player.where();
     }
     Game again(dir.path(), {}, &classes);

@@ -10,6 +10,7 @@
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -58,7 +59,7 @@ TEST_P(Day3Paths, PlaysFromDayThreeToItsEnd) {
     int modeAt224 = 0;
     ASSERT_TRUE(player.play([&] {
         if (m.sectionNo == 224 && !modeAt224) modeAt224 = m.gaugeModeStat;
-        const bool dayFour = m.gameScene && m.gameScene->started && m.sectionNo == 300 && m.secInFlgArray[300] == 1;
+        const bool dayFour = m.gameScene && gameSceneOf(m)->started && m.sectionNo == 300 && m.secInFlgArray[300] == 1;
         return m.chapterNo == 4 && !m.loadingMC && dayFour;
     })) << player.where();
     EXPECT_EQ(player.route, path.route);

@@ -22,6 +22,7 @@
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
 #include "title/TitleScene.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -132,7 +133,7 @@ class EventLog {
 public:
     explicit EventLog(Main& m) : m_(m) {}
     void poll() {
-        if (m_.gameScene.get() != scene_) scene_ = m_.gameScene.get(), active_.clear();
+        if (gameSceneOf(m_) != scene_) scene_ = gameSceneOf(m_), active_.clear();
         if (!scene_) return;
         for (const PopUp* p : scene_->popUpList) {
             if (!p || !p->_isActive()) {
@@ -163,7 +164,7 @@ TEST_P(Day4Paths, PlaysFromDayFourToDayFive) {
         log.poll();
         if (m.sectionNo == 302 && !galChatAt302) galChatAt302 = m.talkDataArray2.size();
         // Chapter 5 has begun at its first section.
-        const bool dayFive = m.gameScene && m.gameScene->started && m.sectionNo == 400 &&
+        const bool dayFive = m.gameScene && gameSceneOf(m)->started && m.sectionNo == 400 &&
                              m.secInFlgArray[400] == 1 && !m.loadingMC;
         return m.chapterNo == 5 && dayFive;
     }, 120000)) << player.where();
@@ -228,7 +229,7 @@ TEST_F(Day4Resume, AtAnAnswerSectionWithThePhoneAway) {
     bool shownIn313 = false, shownIn302 = false;
     size_t herChatAt302 = 0;
     ASSERT_TRUE(player.play([&] {
-        const PhonePop* phone = m.gameScene ? m.gameScene->phone_pop : nullptr;
+        const PhonePop* phone = m.gameScene ? gameSceneOf(m)->phone_pop : nullptr;
         const bool shown = phone && phone->stat != PhonePop::STAT_CLOSED;
         if (m.sectionNo == 313) shownIn313 |= shown;
         if (m.sectionNo == 302) {

@@ -20,6 +20,7 @@
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
 #include "title/TitleScene.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -100,7 +101,7 @@ const std::vector<Path>& paths() {
 class Banners {
 public:
     void watch(Main& m) {
-        GameScene* g = m.gameScene.get();
+        GameScene* g = gameSceneOf(m);
         if (!g) return;
         note(m, "start", g->atStart_pop.get(), 0);
         note(m, "fail", g->atFail_pop.get(), 1);
@@ -161,7 +162,7 @@ TEST(Day5Resume, AnswerSectionsOpenTheChatTheyContinue) {
         player.startAtSection(5, start);
         bool openOnGal = false;
         ASSERT_TRUE(player.play([&] {
-            GameScene* g = m.gameScene.get();
+            GameScene* g = gameSceneOf(m);
             if (g && g->section && m.sectionNo == start && g->section->nowPageNo == 0 && g->phone_pop &&
                 g->phone_pop->stat != PhonePop::STAT_CLOSED && g->phone_pop->smapho &&
                 g->phone_pop->smapho->pageNo == Smapho::PAGE_TALK && g->phone_pop->smapho->talk_page &&
@@ -185,7 +186,7 @@ TEST_F(Day5Call, RingsIsAnsweredAndEndsWithHerHangingUp) {
     int ringingFrames = 0;
     bool phoneOnAtCafe = false;
     ASSERT_TRUE(player.play([&] {
-        GameScene* g = m.gameScene.get();
+        GameScene* g = gameSceneOf(m);
         if (g && g->section && m.sectionNo == 444) {
             if (g->section->nowPageNo == 11) ++ringingFrames;
             if (g->section->nowPageNo == 24 && g->phone_pop) phoneOnAtCafe |= g->phone_pop->_isActive();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameScene.h"
-#include "engine/TalkData.h"
+#include "shell/TalkData.h"
 #include "events/DayStartPop.h"
 #include "events/FakeLoadPop.h"
 #include "events/GaugePop.h"
@@ -16,6 +16,7 @@
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -82,7 +83,7 @@ TEST_P(Day6Paths, PlaysTheChainIntoTheEpilogue) {
     OpenCount dayCards, gaugeResults, adBreaks;
     std::array<int, 2> pendingAt536{-1, -1};
     ASSERT_TRUE(player.play([&] {
-        GameScene* g = m.gameScene.get();
+        GameScene* g = gameSceneOf(m);
         if (g) {
             dayCards.watch(g->dayStart_pop.get());
             gaugeResults.watch(g->gauge_pop.get());
@@ -142,7 +143,7 @@ TEST_P(Day6Unreached, FallsThroughToTheNextNumber) {
     StoryDriver player(game, {});
     player.startAtSection(6, from);
     ASSERT_TRUE(player.play([&] {
-        GameScene* g = m.gameScene.get();
+        GameScene* g = gameSceneOf(m);
         return g && g->section && m.sectionNo == to && m.secInFlgArray[size_t(to)] == 1;
     })) << player.where();
     EXPECT_EQ(player.route, (std::vector<int>{from, to}));

@@ -15,6 +15,7 @@
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -44,7 +45,7 @@ const std::vector<Tail>& tails() {
 using RouteCheatingPaths = StoryPathTest<Tail>;
 
 bool endingShown(Main& m) {
-    GameScene* g = m.gameScene.get();
+    GameScene* g = gameSceneOf(m);
     return g && g->ending_pop && g->ending_pop->stat == PopUp::STAT_OPENED;
 }
 
@@ -58,7 +59,7 @@ TEST_P(RouteCheatingPaths, PlaysToItsEndingScreen) {
 
     EXPECT_EQ(player.route, tail.route);
     EXPECT_EQ(m.chapterNo, 7);
-    EXPECT_EQ(m.gameScene->ending_pop->endNo, tail.endNo);
+    EXPECT_EQ(gameSceneOf(m)->ending_pop->endNo, tail.endNo);
     std::vector<int> cleared(Main::END_NUM, 0);
     cleared[size_t(tail.endNo)] = 1;
     EXPECT_EQ(m.endClearFlg, cleared);
@@ -98,7 +99,7 @@ TEST_F(RouteCheatingCall, RingsConnectsAndHangsUpSilently) {
     player.startAtSection(7, 800);
     bool phoneDuringCall = false, phoneIn801 = false;
     ASSERT_TRUE(player.play([&] {
-        GameScene* g = m.gameScene.get();
+        GameScene* g = gameSceneOf(m);
         if (g && g->section && g->phone_pop) {
             if (m.sectionNo == 800 && g->section->nowPageNo == 20) phoneDuringCall |= g->phone_pop->_isActive();
             if (m.sectionNo == 801) phoneIn801 |= g->phone_pop->_isActive();
@@ -135,7 +136,7 @@ TEST_F(RouteCheatingReplay, EndingThreeReplaysTheCallWhateverTheGalGauge) {
     m.moveScene(Main::SCENE_GAME2);
     bool replayStarted = false, barSeen = false, adBreakIn800 = false;
     ASSERT_TRUE(player.play([&] {
-        GameScene* g = m.gameScene2.get();
+        GameScene* g = replaySceneOf(m);
         if (!g || m.nowScene != m.gameScene2) return false;
         replayStarted = true;
         barSeen |= g->info_bar && g->info_bar->_isActive();
@@ -144,12 +145,12 @@ TEST_F(RouteCheatingReplay, EndingThreeReplaysTheCallWhateverTheGalGauge) {
     })) << player.where();
     ASSERT_TRUE(replayStarted);
     EXPECT_EQ(player.route, (std::vector<int>{609, 900, 609, 800, 801}));
-    EXPECT_EQ(m.gameScene2->ending_pop->endNo, 3);
+    EXPECT_EQ(replaySceneOf(m)->ending_pop->endNo, 3);
     EXPECT_FALSE(barSeen);
     EXPECT_TRUE(adBreakIn800);
     game.frames(EndingPop::FRAME_LAST + 60);
-    ASSERT_TRUE(m.gameScene2->ending_pop->title_btn);
-    EXPECT_FALSE(m.gameScene2->ending_pop->title_btn->visible()) << "no way back to the title but the close button";
+    ASSERT_TRUE(replaySceneOf(m)->ending_pop->title_btn);
+    EXPECT_FALSE(replaySceneOf(m)->ending_pop->title_btn->visible()) << "no way back to the title but the close button";
     EXPECT_EQ(m.endClearFlg, cleared);
     EXPECT_EQ(m.sequenceArray, sequence);
     EXPECT_EQ(m.secInFlgArray[800], 1);

@@ -14,6 +14,7 @@
 #include "events/TPPop.h"
 #include "shell/ItemManager.h"
 #include "shell/MainFixture.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 
@@ -62,8 +63,8 @@ std::vector<int> clearedBadEnds(const Main& m) {
 }
 
 GameScene* sceneOf(Main& m) {
-    if (m.gameScene2 && m.nowScene == m.gameScene2) return m.gameScene2.get();
-    return m.gameScene.get();
+    if (m.gameScene2 && m.nowScene == m.gameScene2) return replaySceneOf(m);
+    return gameSceneOf(m);
 }
 
 bool endingOpen(Main& m) {
@@ -102,7 +103,7 @@ bool StoryDriver::playUntilStarted(int sectionNo, int maxFrames) {
     Main& m = game_.m();
     return play(
         [&] {
-            GameScene* g = m.gameScene.get();
+            GameScene* g = gameSceneOf(m);
             // A fresh scene has loaded it (which marks it visited) and started it.
             return g && g->started && g->section && m.sectionNo == sectionNo && !m.loadingMC &&
                    m.secInFlgArray[size_t(sectionNo)] == 1 && route.size() > 1;
@@ -112,7 +113,7 @@ bool StoryDriver::playUntilStarted(int sectionNo, int maxFrames) {
 
 std::string StoryDriver::where() const {
     Main& m = game_.m();
-    std::string page = m.gameScene && m.gameScene->section ? std::to_string(m.gameScene->section->nowPageNo) : "-";
+    std::string page = m.gameScene && gameSceneOf(m)->section ? std::to_string(gameSceneOf(m)->section->nowPageNo) : "-";
     return "section " + std::to_string(m.sectionNo) + " page " + page + ", last popup " + lastPopup_;
 }
 

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section0::Section0(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 0) {
+Section0::Section0(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 0) {
     page().frame(1).sleep(0.5).setBGM(1, 1);
     page().frame(1).lime_getMsg(K, "今天社团聚餐结束得好晚～\n我已经到家啦，直接睡了哦。晚安♡");
     page().frame(1).serif("枕边的手机亮了一下。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section0 : public StorySection {
 public:
-    Section0(Main& main, GameScene* gameScene, int startNo = 0);
+    Section0(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

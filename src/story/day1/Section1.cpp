@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section1::Section1(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1) {
+Section1::Section1(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1) {
     page().frame(1).sleep(0.5).setBGM(2);
     page().frame(1).serif("第二天早上。大学校园里洒满了阳光。");
     page().frame(1).serif("昨晚那条消息，一直在我脑子里打转。");

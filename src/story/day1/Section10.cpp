@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section10::Section10(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 10) {
+Section10::Section10(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 10) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(4).setPlaySE("SE_TRAIN1");
     page().frame(1).serif("电车摇摇晃晃地开着。她靠在我身上睡着了。").setPlaySE("SE_TRAIN2");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section10 : public StorySection {
 public:
-    Section10(Main& main, GameScene* gameScene, int startNo = 0);
+    Section10(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

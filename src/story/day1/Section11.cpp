@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section11::Section11(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 11) {
+Section11::Section11(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 11) {
     page().frame(1).sleep(0.5).setBGM(4);
     page().frame(1).serif(P, "……就看一眼。");
     page().frame(2).serif(KANO, "嗯……学长……");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section11 : public StorySection {
 public:
-    Section11(Main& main, GameScene* gameScene, int startNo = 0);
+    Section11(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

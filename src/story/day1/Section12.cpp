@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section12::Section12(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 12) {
+Section12::Section12(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 12) {
     page().frame(1).sleep(0.5).setBGM(31, 1);
     page().frame(1).serif("从那天起，我决定什么都不去想。");
     page().frame(2).serif("她晚归，我不问。她对着手机偷笑，我也不问。");

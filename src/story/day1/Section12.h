@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section12 : public StorySection {
 public:
-    Section12(Main& main, GameScene* gameScene, int startNo = 0);
+    Section12(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

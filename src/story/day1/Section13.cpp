@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section13::Section13(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 13) {
+Section13::Section13(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 13) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(P, "抱歉，我突然有点累。今天就先回去了。");
     page().frame(3).serif(P, "你路上小心。").setBGM(17, 1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section13 : public StorySection {
 public:
-    Section13(Main& main, GameScene* gameScene, int startNo = 0);
+    Section13(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

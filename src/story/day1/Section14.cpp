@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section14::Section14(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 14) {
+Section14::Section14(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 14) {
     page().frame(1).sleep(0.5).setBGM(10);
     page().frame(2).serif(P, "等一下。刚才那条消息，是谁发来的？");
     page().frame(3).serif("她的脚步停住了。");

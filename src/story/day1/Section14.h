@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section14 : public StorySection {
 public:
-    Section14(Main& main, GameScene* gameScene, int startNo = 0);
+    Section14(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section15::Section15(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 15) {
+Section15::Section15(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 15) {
     page().frame(1).sleep(0.5).setBGM(10);
     page().frame(1);
     page().frame(2).serif(P, "我看到了。他在你手机里的备注，是一颗爱心。");

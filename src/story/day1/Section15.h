@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section15 : public StorySection {
 public:
-    Section15(Main& main, GameScene* gameScene, int startNo = 0);
+    Section15(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section16 : public StorySection {
 public:
-    Section16(Main& main, GameScene* gameScene, int startNo = 0);
+    Section16(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

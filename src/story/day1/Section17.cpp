@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section17::Section17(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 17) {
+Section17::Section17(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 17) {
     page().frame(1).sleep(0.5).setBGM(10);
     page().frame(1);
     page().frame(2).serif(P, "昨天聚餐十二点就散了。你两点多才发消息说到家。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section17 : public StorySection {
 public:
-    Section17(Main& main, GameScene* gameScene, int startNo = 0);
+    Section17(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

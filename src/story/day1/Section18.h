@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section18 : public StorySection {
 public:
-    Section18(Main& main, GameScene* gameScene, int startNo = 0);
+    Section18(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

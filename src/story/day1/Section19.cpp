@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section19::Section19(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 19) {
+Section19::Section19(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 19) {
     badEndRootFlg = 1;
     const std::string senior = "[学长]", jie = "[社员阿杰]", mei = "[社员小美]", wei = "[社员大伟]";
     page().frame(1).sleep(0.5).setBGM(0);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section19 : public StorySection {
 public:
-    Section19(Main& main, GameScene* gameScene, int startNo = 0);
+    Section19(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

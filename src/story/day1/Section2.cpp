@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section2::Section2(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 2) {
+Section2::Section2(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 2) {
     page().frame(1).serif(P, "打扰了。").setBGM(0);
     page().frame(2).serif(KANO, "啊，你来啦。昨晚给你发消息你都没回，我还以为你生气了呢。");
     page().frame(2).serif(P, "……我已经睡了。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section2 : public StorySection {
 public:
-    Section2(Main& main, GameScene* gameScene, int startNo = 0);
+    Section2(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

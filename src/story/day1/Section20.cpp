@@ -1,10 +1,10 @@
 #include "story/day1/Section20.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 
 namespace tavro {
 
-Section20::Section20(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 20) {
+Section20::Section20(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 20) {
     badEndRootFlg = 1;
     page().frame(1).sleep(0.5).setBGM(12);
     page().frame(2);

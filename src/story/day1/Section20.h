@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section20 : public StorySection {
 public:
-    Section20(Main& main, GameScene* gameScene, int startNo = 0);
+    Section20(Main& main, GameHost* gameScene, int startNo = 0);
     void _start() override;
 };
 

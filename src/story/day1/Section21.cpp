@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section21::Section21(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 21) {
+Section21::Section21(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 21) {
     badEndRootFlg = 1;
     const std::string message = "学长，今天对不起，让你看到那种场面了。\n下次一定不会再被他发现了♡";
     page().frame(1).sleep(0.5);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section21 : public StorySection {
 public:
-    Section21(Main& main, GameScene* gameScene, int startNo = 0);
+    Section21(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

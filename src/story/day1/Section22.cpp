@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section22::Section22(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 22) {
+Section22::Section22(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 22) {
     page().frame(1).serif(P, "打扰了。").setBGM(0);
     page().frame(2).serif(KANO, "啊，昨晚不好意思！看到你的消息时，我已经困得睁不开眼了。");
     page().frame(3).serif(P, "没事。聚餐好玩吗？").setBGM(5, 1);

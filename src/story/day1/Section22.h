@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section22 : public StorySection {
 public:
-    Section22(Main& main, GameScene* gameScene, int startNo = 0);
+    Section22(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section23 : public StorySection {
 public:
-    Section23(Main& main, GameScene* gameScene, int startNo = 0);
+    Section23(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

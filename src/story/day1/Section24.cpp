@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section24::Section24(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 24) {
+Section24::Section24(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 24) {
     page().frame(1).lime_toTalk(K).lime_open().sleep(1).setBGM(0);
     page().frame(1).lime_sendMsgToChara("玩得开心吗？早点休息哦。", K);
     page().frame(1).serif("消息很快就显示了「已读」，却迟迟没有回复。").lime_close().setBGM(1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section24 : public StorySection {
 public:
-    Section24(Main& main, GameScene* gameScene, int startNo = 0);
+    Section24(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section25::Section25(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 25) {
+Section25::Section25(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 25) {
     page().frame(1).lime_toTalk(K).lime_open().sleep(1).setBGM(11);
     page().frame(1).lime_sendMsgToChara("和谁一起去的？", K);
     page().frame(1).serif("消息很快就显示了「已读」，却迟迟没有回复。").lime_close().setBGM(0, 1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section25 : public StorySection {
 public:
-    Section25(Main& main, GameScene* gameScene, int startNo = 0);
+    Section25(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section26 : public StorySection {
 public:
-    Section26(Main& main, GameScene* gameScene, int startNo = 0);
+    Section26(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

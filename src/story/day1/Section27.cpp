@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section27::Section27(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 27) {
+Section27::Section27(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 27) {
     page().frame(1).sleep(0.5).setBGM(4);
     page().frame(1).serif(P, "……有一点。");
     page().frame(2).serif(KANO, "诶？");

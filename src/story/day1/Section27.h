@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section27 : public StorySection {
 public:
-    Section27(Main& main, GameScene* gameScene, int startNo = 0);
+    Section27(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section28::Section28(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 28) {
+Section28::Section28(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 28) {
     page().frame(1).sleep(0.5).setBGM(4);
     page().frame(1).serif(P, "是啊，都快酸死了。");
     page().frame(2).serif(KANO, "噗，你干嘛说得那么理直气壮啊。");

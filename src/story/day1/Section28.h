@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section28 : public StorySection {
 public:
-    Section28(Main& main, GameScene* gameScene, int startNo = 0);
+    Section28(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section29::Section29(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 29) {
+Section29::Section29(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 29) {
     page().frame(1).sleep(0.5).setBGM(9, 1);
     page().frame(1).serif(P, "靠着我吧，别说话了。");
     page().frame(2).serif(KANO, "……嗯。");

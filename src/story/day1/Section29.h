@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section29 : public StorySection {
 public:
-    Section29(Main& main, GameScene* gameScene, int startNo = 0);
+    Section29(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

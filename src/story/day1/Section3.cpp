@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section3::Section3(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 3) {
+Section3::Section3(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 3) {
     page().frame(1).sleep(0.5).setBGM(3);
     page().frame(1);
     page().frame(1).serif("社团聚会定在学校附近的一家居酒屋。");

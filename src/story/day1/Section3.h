@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section3 : public StorySection {
 public:
-    Section3(Main& main, GameScene* gameScene, int startNo = 0);
+    Section3(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

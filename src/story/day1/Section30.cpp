@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section30::Section30(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 30) {
+Section30::Section30(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 30) {
     page().frame(1).sleep(0.5).setBGM(4);
     page().frame(2).serif(P, "你是不是喝太多了？");
     page().frame(3).serif(KANO, "……你是在怪我吗？");

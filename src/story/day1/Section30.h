@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section30 : public StorySection {
 public:
-    Section30(Main& main, GameScene* gameScene, int startNo = 0);
+    Section30(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

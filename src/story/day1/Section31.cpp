@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section31::Section31(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 31) {
+Section31::Section31(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 31) {
     page().frame(1).sleep(0.5).setBGM(4, 1);
     page().frame(4);
     page().frame(4).serif(KANO, "今天……能送我到家吗？");

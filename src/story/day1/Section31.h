@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section31 : public StorySection {
 public:
-    Section31(Main& main, GameScene* gameScene, int startNo = 0);
+    Section31(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

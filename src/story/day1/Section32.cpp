@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section32::Section32(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 32) {
+Section32::Section32(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 32) {
     page().frame(1).sleep(0.5).setBGM(4);
     page().frame(3).fade();
     page().frame(4).serif("我给她盖好被子，在床边坐了下来。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section32 : public StorySection {
 public:
-    Section32(Main& main, GameScene* gameScene, int startNo = 0);
+    Section32(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section33::Section33(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 33) {
+Section33::Section33(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 33) {
     page().frame(1).sleep(0.5).setBGM(4);
     page().frame(1).fade();
     page().frame(2).serif("我替她关掉了房间的灯。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section33 : public StorySection {
 public:
-    Section33(Main& main, GameScene* gameScene, int startNo = 0);
+    Section33(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

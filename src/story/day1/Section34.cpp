@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section34::Section34(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 34) {
+Section34::Section34(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 34) {
     page().frame(1).sleep(0.5).setBGM(3);
     page().frame(1).fade();
     page().frame(2).serif("我端起杯子，硬是挤进了两人中间。");

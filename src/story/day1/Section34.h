@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section34 : public StorySection {
 public:
-    Section34(Main& main, GameScene* gameScene, int startNo = 0);
+    Section34(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section35::Section35(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 35) {
+Section35::Section35(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 35) {
     page().frame(1).sleep(0.5).setBGM(4);
     page().frame(1);
     page().frame(1).serif("那天夜里，我留在了她的房间。");

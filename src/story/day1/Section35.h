@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section35 : public StorySection {
 public:
-    Section35(Main& main, GameScene* gameScene, int startNo = 0);
+    Section35(Main& main, GameHost* gameScene, int startNo = 0);
     void _start() override;
 };
 

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section36::Section36(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 36) {
+Section36::Section36(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 36) {
     page().frame(2).sleep(0.1);
     chapEndFlg = 1;
 }

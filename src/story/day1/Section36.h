@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section36 : public StorySection {
 public:
-    Section36(Main& main, GameScene* gameScene, int startNo = 0);
+    Section36(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

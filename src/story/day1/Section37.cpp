@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section37::Section37(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 37) {
+Section37::Section37(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 37) {
     page().frame(1).sleep(0.5).setBGM(3, 1);
     page().frame(2).serif(KANO, "……你怎么不说话了？");
     page().frame(3).serif(P, "我……");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section37 : public StorySection {
 public:
-    Section37(Main& main, GameScene* gameScene, int startNo = 0);
+    Section37(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section38 : public StorySection {
 public:
-    Section38(Main& main, GameScene* gameScene, int startNo = 0);
+    Section38(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section39::Section39(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 39) {
+Section39::Section39(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 39) {
     page().frame(1).sleep(0.1);
 }
 

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section39 : public StorySection {
 public:
-    Section39(Main& main, GameScene* gameScene, int startNo = 0);
+    Section39(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section4::Section4(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 4) {
+Section4::Section4(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 4) {
     page().frame(1).sleep(0.5).setBGM(3);
     page().frame(2).serif("[服务员]", "让您久等了，这是您点的扎啤！");
     page().frame(3).serif(P, "啊，谢谢。").setBGM(0, 1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section4 : public StorySection {
 public:
-    Section4(Main& main, GameScene* gameScene, int startNo = 0);
+    Section4(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section5::Section5(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 5) {
+Section5::Section5(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 5) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(3, 1);
     page().frame(1).fade();

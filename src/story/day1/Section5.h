@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section5 : public StorySection {
 public:
-    Section5(Main& main, GameScene* gameScene, int startNo = 0);
+    Section5(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

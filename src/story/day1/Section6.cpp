@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section6::Section6(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 6) {
+Section6::Section6(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 6) {
     page().frame(1).sleep(0.5).setBGM(3, 1);
     page().frame(2).serif(P, "……走吧，我送你回去。");
     page().frame(3).serif("居酒屋门口，还剩下几个没走的社员。");

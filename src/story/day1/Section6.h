@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section6 : public StorySection {
 public:
-    Section6(Main& main, GameScene* gameScene, int startNo = 0);
+    Section6(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section7::Section7(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 7) {
+Section7::Section7(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 7) {
     page().frame(1).sleep(0.5).setBGM(4);
     page().frame(3).serif(P, "才没有。");
     page().frame(4).serif(KANO, "骗人～你耳朵都红了。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section7 : public StorySection {
 public:
-    Section7(Main& main, GameScene* gameScene, int startNo = 0);
+    Section7(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

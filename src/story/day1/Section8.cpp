@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section8::Section8(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 8) {
+Section8::Section8(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 8) {
     page().frame(1).sleep(0.5).setBGM(4);
     page().frame(1).serif("车站的长椅上，我们等着末班车。");
     page().frame(2).serif("她忽然把头靠在了我的肩上。");

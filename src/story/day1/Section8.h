@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section8 : public StorySection {
 public:
-    Section8(Main& main, GameScene* gameScene, int startNo = 0);
+    Section8(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section9::Section9(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 9) {
+Section9::Section9(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 9) {
     page().frame(1).sleep(0.5).setBGM(9, 1);
     page().frame(1).serif(P, "等我一下，我去便利店买水。");
     page().frame(2).serif(KANO, "嗯……谢谢……");

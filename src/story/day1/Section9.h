@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section9 : public StorySection {
 public:
-    Section9(Main& main, GameScene* gameScene, int startNo = 0);
+    Section9(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

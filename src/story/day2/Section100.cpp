@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section100::Section100(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 100) {
+Section100::Section100(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 100) {
     page().frame(1).sleep(0.1).setBGM(0);
 }
 

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section100 : public StorySection {
 public:
-    Section100(Main& main, GameScene* gameScene, int startNo = 0);
+    Section100(Main& main, GameHost* gameScene, int startNo = 0);
     int getNextSectionNo(int bunkiNo = 0) override;
 };
 

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section101::Section101(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 101) {
+Section101::Section101(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 101) {
     page().frame(1).sleep(1.5).setBGM(1);
     page().frame(1).fade();
     page().frame(2).serif(P, "……结果，昨晚一夜都没睡好。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section101 : public StorySection {
 public:
-    Section101(Main& main, GameScene* gameScene, int startNo = 0);
+    Section101(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section102::Section102(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 102) {
+Section102::Section102(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 102) {
     page().frame(1).sleep(1.5).setBGM(0);
     page().frame(2).fade().setBGM(5, 1);
     page().frame(3).serif("第二天早上，我在她的房间里醒来。");

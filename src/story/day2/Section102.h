@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section102 : public StorySection {
 public:
-    Section102(Main& main, GameScene* gameScene, int startNo = 0);
+    Section102(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section103::Section103(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 103) {
+Section103::Section103(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 103) {
     page().frame(1).sleep(0.5).setBGM(5);
     page().frame(1).serif(KANO, "啊，你醒啦？早饭在桌上哦。");
     page().frame(3).serif(P, "你要去哪？");

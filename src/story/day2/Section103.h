@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section103 : public StorySection {
 public:
-    Section103(Main& main, GameScene* gameScene, int startNo = 0);
+    Section103(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

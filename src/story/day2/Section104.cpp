@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section104::Section104(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 104) {
+Section104::Section104(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 104) {
     page().frame(1).sleep(0.5).setBGM(5);
     page().frame(1).serif(P, "我送你过去吧。反正我今天也没事。");
     page().frame(2).serif(KANO, "诶？不、不用啦！");

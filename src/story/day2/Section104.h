@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section104 : public StorySection {
 public:
-    Section104(Main& main, GameScene* gameScene, int startNo = 0);
+    Section104(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

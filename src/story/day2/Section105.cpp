@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section105::Section105(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 105) {
+Section105::Section105(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 105) {
     page().frame(1).sleep(0.5).setBGM(5);
     page().frame(1).serif(P, "路上小心。");
     page().frame(2).serif(KANO, "嗯！晚上给你发消息～");

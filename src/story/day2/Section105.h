@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section105 : public StorySection {
 public:
-    Section105(Main& main, GameScene* gameScene, int startNo = 0);
+    Section105(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section106::Section106(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 106) {
+Section106::Section106(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 106) {
     page().frame(1).sleep(0.5).setBGM(9, 1);
     page().frame(2).serif(P, "什么店？");
     page().frame(3).serif(KANO, "……就是普通的店啦。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section106 : public StorySection {
 public:
-    Section106(Main& main, GameScene* gameScene, int startNo = 0);
+    Section106(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section107::Section107(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 107) {
+Section107::Section107(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 107) {
     page().frame(1).setFakeLoad();
     page().frame(1).fade().setBGM(2, 1);
     page().frame(2);

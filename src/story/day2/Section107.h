@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section107 : public StorySection {
 public:
-    Section107(Main& main, GameScene* gameScene, int startNo = 0);
+    Section107(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

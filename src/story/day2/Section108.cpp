@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section108::Section108(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 108) {
+Section108::Section108(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 108) {
     page().frame(1).sleep(0.5).setBGM(6);
     page().frame(1);
     page().frame(2).serif("我停下脚步，看着她的背影消失在人群里。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section108 : public StorySection {
 public:
-    Section108(Main& main, GameScene* gameScene, int startNo = 0);
+    Section108(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section109::Section109(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 109) {
+Section109::Section109(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 109) {
     page().frame(1).sleep(0.5).setBGM(6);
     page().frame(2).serif("我压低帽檐，继续跟了上去。");
     page().frame(3).serif("她走过的地方，飘落下一张纸片。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section109 : public StorySection {
 public:
-    Section109(Main& main, GameScene* gameScene, int startNo = 0);
+    Section109(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section110::Section110(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 110) {
+Section110::Section110(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 110) {
     page().frame(1).sleep(0.5).setBGM(6);
     page().frame(2).fade().setPlaySE("SE_SLIDE_DOOR");
     page().frame(3).serif("她走进了车站旁的一家咖啡店。");

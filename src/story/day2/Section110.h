@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section110 : public StorySection {
 public:
-    Section110(Main& main, GameScene* gameScene, int startNo = 0);
+    Section110(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

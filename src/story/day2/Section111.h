@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section111 : public StorySection {
 public:
-    Section111(Main& main, GameScene* gameScene, int startNo = 0);
+    Section111(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section112::Section112(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 112) {
+Section112::Section112(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 112) {
     page().frame(1).sleep(0.5).setBGM(7, 1);
     page().frame(2).serif("二十分钟后，她从店里走了出来。身边多了一个男人。");
     page().frame(3).serif(KANO, "今天也要谢谢你，总是麻烦你。");

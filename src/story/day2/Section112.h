@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section112 : public StorySection {
 public:
-    Section112(Main& main, GameScene* gameScene, int startNo = 0);
+    Section112(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

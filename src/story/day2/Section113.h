@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section113 : public StorySection {
 public:
-    Section113(Main& main, GameScene* gameScene, int startNo = 0);
+    Section113(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section114::Section114(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 114) {
+Section114::Section114(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 114) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif("他们走进了车站前的电影院。");
     page().frame(3).serif("下午两点的场次。和我捡到的那张票一样。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section114 : public StorySection {
 public:
-    Section114(Main& main, GameScene* gameScene, int startNo = 0);
+    Section114(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

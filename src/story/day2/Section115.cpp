@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section115::Section115(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 115) {
+Section115::Section115(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 115) {
     page().frame(1).sleep(0.5).setBGM(13);
     page().frame(2).serif("我再也坐不住了。");
     page().frame(3);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section115 : public StorySection {
 public:
-    Section115(Main& main, GameScene* gameScene, int startNo = 0);
+    Section115(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section116::Section116(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 116) {
+Section116::Section116(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 116) {
     page().frame(1).sleep(0.5).setBGM(13);
     page().frame(2).serif("两个小时后，电影散场了。");
     page().frame(3).serif("她和那个男人在门口道了别。").setBGM(0, 1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section116 : public StorySection {
 public:
-    Section116(Main& main, GameScene* gameScene, int startNo = 0);
+    Section116(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

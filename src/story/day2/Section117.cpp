@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section117::Section117(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 117) {
+Section117::Section117(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 117) {
     page().frame(1).sleep(0.5).setBGM(12, 1);
     page().frame(2).serif("我在路口停下了脚步。");
     page().frame(3).serif("小路的尽头，亮着一盏昏黄的灯。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section117 : public StorySection {
 public:
-    Section117(Main& main, GameScene* gameScene, int startNo = 0);
+    Section117(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section118::Section118(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 118) {
+Section118::Section118(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 118) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(P, "……喂。");
     page().frame(3).serif(KANO, "咦？！你、你怎么会在这里？");

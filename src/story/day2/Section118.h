@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section118 : public StorySection {
 public:
-    Section118(Main& main, GameScene* gameScene, int startNo = 0);
+    Section118(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

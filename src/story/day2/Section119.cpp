@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section119::Section119(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 119) {
+Section119::Section119(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 119) {
     page().frame(1).sleep(0.5).setBGM(11);
     page().frame(2).serif(P, "……好，我等你。");
     page().frame(3).serif(KANO, "谢谢你……");

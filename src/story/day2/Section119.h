@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section119 : public StorySection {
 public:
-    Section119(Main& main, GameScene* gameScene, int startNo = 0);
+    Section119(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

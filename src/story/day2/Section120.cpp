@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section120::Section120(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 120) {
+Section120::Section120(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 120) {
     page().frame(1).sleep(0.5).setBGM(10);
     page().frame(2).serif(P, "今天必须说清楚。");
     page().frame(3).serif(KANO, "……你想知道什么？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section120 : public StorySection {
 public:
-    Section120(Main& main, GameScene* gameScene, int startNo = 0);
+    Section120(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section121::Section121(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 121) {
+Section121::Section121(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 121) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1);
     page().frame(2).serif(P, "……好吧，我信你。");

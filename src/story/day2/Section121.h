@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section121 : public StorySection {
 public:
-    Section121(Main& main, GameScene* gameScene, int startNo = 0);
+    Section121(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

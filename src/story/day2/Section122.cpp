@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section122::Section122(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 122) {
+Section122::Section122(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 122) {
     page().frame(1).sleep(0.5).setBGM(10);
     page().frame(1);
     page().frame(2).serif(P, "你说你在车站那边打工。");

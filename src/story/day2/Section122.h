@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section122 : public StorySection {
 public:
-    Section122(Main& main, GameScene* gameScene, int startNo = 0);
+    Section122(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

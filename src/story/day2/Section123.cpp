@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section123::Section123(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 123) {
+Section123::Section123(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 123) {
     page().frame(1).sleep(0.5).setBGM(17, 1);
     page().frame(2).serif(KANO, "……对不起。");
     page().frame(3).serif(P, "算了。你不想说就别说了。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section123 : public StorySection {
 public:
-    Section123(Main& main, GameScene* gameScene, int startNo = 0);
+    Section123(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

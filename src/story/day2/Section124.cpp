@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section124::Section124(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 124) {
+Section124::Section124(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 124) {
     page().frame(1).sleep(0.5).setBGM(10);
     page().frame(2).serif(KANO, "下周六……下周六是……");
     page().frame(3).serif(KANO, "……你真的想知道吗？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section124 : public StorySection {
 public:
-    Section124(Main& main, GameScene* gameScene, int startNo = 0);
+    Section124(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

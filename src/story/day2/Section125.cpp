@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section125::Section125(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 125) {
+Section125::Section125(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 125) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(KANO, "……谢谢你，不再逼我。").setBGM(17, 1);
     page().frame(3).serif(P, "我只是不想再吵下去了。");

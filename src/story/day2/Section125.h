@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section125 : public StorySection {
 public:
-    Section125(Main& main, GameScene* gameScene, int startNo = 0);
+    Section125(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

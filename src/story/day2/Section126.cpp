@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section126::Section126(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 126) {
+Section126::Section126(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 126) {
     badEndRootFlg = 1;
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section126 : public StorySection {
 public:
-    Section126(Main& main, GameScene* gameScene, int startNo = 0);
+    Section126(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

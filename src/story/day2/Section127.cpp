@@ -1,11 +1,11 @@
 #include "story/day2/Section127.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "events/ItemPro.h"
 
 namespace tavro {
 
-Section127::Section127(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 127) {
+Section127::Section127(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 127) {
     badEndRootFlg = 1;
     page().frame(1).sleep(0.5).setBGM(31, 1);
     page().frame(3).serif("那天晚上，她给我发来了一条很长的消息。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section127 : public StorySection {
 public:
-    Section127(Main& main, GameScene* gameScene, int startNo = 0);
+    Section127(Main& main, GameHost* gameScene, int startNo = 0);
     void _start() override;
 };
 

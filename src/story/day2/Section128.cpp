@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section128::Section128(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 128) {
+Section128::Section128(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 128) {
     const std::string mei = "[社员小美]", jie = "[社员阿杰]";
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(6);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section128 : public StorySection {
 public:
-    Section128(Main& main, GameScene* gameScene, int startNo = 0);
+    Section128(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

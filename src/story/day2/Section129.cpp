@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section129::Section129(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 129) {
+Section129::Section129(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 129) {
     const std::string mei = "[社员小美]", jie = "[社员阿杰]";
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1).serif(mei, "……是她让我们保密的。");

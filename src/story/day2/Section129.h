@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section129 : public StorySection {
 public:
-    Section129(Main& main, GameScene* gameScene, int startNo = 0);
+    Section129(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section130::Section130(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 130) {
+Section130::Section130(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 130) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1).serif(P, "什么都没听到。");
     page().frame(2).serif(P, "我只是来喝杯咖啡而已。");

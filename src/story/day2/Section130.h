@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section130 : public StorySection {
 public:
-    Section130(Main& main, GameScene* gameScene, int startNo = 0);
+    Section130(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

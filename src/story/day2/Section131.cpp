@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section131::Section131(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 131) {
+Section131::Section131(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 131) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(P, "只是碰巧路过而已。");
     page().frame(3).serif("这种谎话，连我自己都不信。");

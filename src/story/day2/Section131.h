@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section131 : public StorySection {
 public:
-    Section131(Main& main, GameScene* gameScene, int startNo = 0);
+    Section131(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section132::Section132(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 132) {
+Section132::Section132(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 132) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(P, "……我跟踪了你。");
     page().frame(3).serif(KANO, "诶？！").setBGM(12);

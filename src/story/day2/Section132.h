@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section132 : public StorySection {
 public:
-    Section132(Main& main, GameScene* gameScene, int startNo = 0);
+    Section132(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

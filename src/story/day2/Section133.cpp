@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section133::Section133(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 133) {
+Section133::Section133(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 133) {
     const std::string mate = "[室友]";
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(2, 1);

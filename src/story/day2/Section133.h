@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section133 : public StorySection {
 public:
-    Section133(Main& main, GameScene* gameScene, int startNo = 0);
+    Section133(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

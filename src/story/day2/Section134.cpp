@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section134::Section134(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 134) {
+Section134::Section134(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 134) {
     page().frame(1).sleep(0.5).setBGM(17, 1);
     page().frame(2).serif(KANO, "……你看，你也说不出来。");
     page().frame(3).serif(P, "我……");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section134 : public StorySection {
 public:
-    Section134(Main& main, GameScene* gameScene, int startNo = 0);
+    Section134(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section200::Section200(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 200) {
+Section200::Section200(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 200) {
     page().frame(1).sleep(0.5).setBGM(1, 1);
     page().frame(2).serif("星期三。下午没课，难得什么安排都没有。");
     page().frame(3).serif("她说今天要和家人出门，不能见面。");

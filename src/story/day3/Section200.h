@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section200 : public StorySection {
 public:
-    Section200(Main& main, GameScene* gameScene, int startNo = 0);
+    Section200(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

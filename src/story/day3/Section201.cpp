@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section201::Section201(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 201) {
+Section201::Section201(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 201) {
     page().frame(1).sleep(0.5).setBGM(1);
     page().frame(3).serif("我倒在床上，什么都不想再去想了。");
     page().frame(4).fade();

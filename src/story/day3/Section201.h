@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section201 : public StorySection {
 public:
-    Section201(Main& main, GameScene* gameScene, int startNo = 0);
+    Section201(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

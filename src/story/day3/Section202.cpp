@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section202::Section202(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 202) {
+Section202::Section202(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 202) {
     const std::string tv = "[电视]";
     page().frame(1).sleep(0.5).setBGM(1);
     page().frame(2).serif("我打开电视，随便换着台。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section202 : public StorySection {
 public:
-    Section202(Main& main, GameScene* gameScene, int startNo = 0);
+    Section202(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

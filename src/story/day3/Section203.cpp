@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section203::Section203(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 203) {
+Section203::Section203(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 203) {
     page().frame(1).sleep(0.5).setBGM(1);
     page().frame(2).serif("我拿起手机，想给她发条消息。");
     page().frame(3).lime_toList().lime_open();

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section203 : public StorySection {
 public:
-    Section203(Main& main, GameScene* gameScene, int startNo = 0);
+    Section203(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section204::Section204(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 204) {
+Section204::Section204(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 204) {
     const std::string jie = "[社员阿杰]";
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(1);

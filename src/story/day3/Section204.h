@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section204 : public StorySection {
 public:
-    Section204(Main& main, GameScene* gameScene, int startNo = 0);
+    Section204(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

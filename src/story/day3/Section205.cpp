@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section205::Section205(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 205) {
+Section205::Section205(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 205) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section205 : public StorySection {
 public:
-    Section205(Main& main, GameScene* gameScene, int startNo = 0);
+    Section205(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section206::Section206(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 206) {
+Section206::Section206(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 206) {
     page().frame(1).sleep(0.5).setBGM(3).lime_phoneCallFrom(K).lime_open();
     page().frame(1).serif("我盯着屏幕上她的名字。");
     page().frame(2).lime_close().lime_phoneEnd(K, 1);

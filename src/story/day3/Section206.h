@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section206 : public StorySection {
 public:
-    Section206(Main& main, GameScene* gameScene, int startNo = 0);
+    Section206(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

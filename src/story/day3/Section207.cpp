@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section207::Section207(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 207) {
+Section207::Section207(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 207) {
     page().frame(1).sleep(0.5).setBGM(3).lime_phoneCallFrom(K).lime_open();
     page().frame(2).serif("我走到走廊里，接起了电话。");
     page().frame(3).lime_phoneTalk(K).setPlaySE("SE_PHONE_BTN");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section207 : public StorySection {
 public:
-    Section207(Main& main, GameScene* gameScene, int startNo = 0);
+    Section207(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

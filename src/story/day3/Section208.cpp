@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section208::Section208(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 208) {
+Section208::Section208(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 208) {
     const std::string jie = "[社员阿杰]";
     page().frame(1).sleep(0.5).setBGM(0).lime_phoneEnd(K).lime_open();
     page().frame(3).serif("我收起手机，在走廊里站了一会儿。").lime_close();

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section208 : public StorySection {
 public:
-    Section208(Main& main, GameScene* gameScene, int startNo = 0);
+    Section208(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section209 : public StorySection {
 public:
-    Section209(Main& main, GameScene* gameScene, int startNo = 0);
+    Section209(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section210::Section210(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 210) {
+Section210::Section210(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 210) {
     const std::string jie = "[社员阿杰]";
     page().frame(1).sleep(0.5).setBGM(11, 1);
     page().frame(2).serif("我再也坐不住了。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section210 : public StorySection {
 public:
-    Section210(Main& main, GameScene* gameScene, int startNo = 0);
+    Section210(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section211::Section211(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 211) {
+Section211::Section211(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 211) {
     page().frame(1).sleep(0.5).setBGM(11, 1);
     page().frame(2).serif(KANO, "……想见我？");
     page().frame(3).serif(KANO, "真的只是这样？");

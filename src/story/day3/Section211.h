@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section211 : public StorySection {
 public:
-    Section211(Main& main, GameScene* gameScene, int startNo = 0);
+    Section211(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section212::Section212(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 212) {
+Section212::Section212(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 212) {
     page().frame(1).sleep(0.5).setBGM(10);
     page().frame(2).serif(KANO, "……我在洗澡，没听到啦。");
     page().frame(3).serif(P, "洗澡？你的头发一点都没湿。");

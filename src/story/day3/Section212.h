@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section212 : public StorySection {
 public:
-    Section212(Main& main, GameScene* gameScene, int startNo = 0);
+    Section212(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

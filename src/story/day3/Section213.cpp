@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section213::Section213(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 213) {
+Section213::Section213(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 213) {
     page().frame(1).sleep(0.5).setBGM(11, 1);
     page().frame(2).serif(KANO, "……你今天好奇怪。");
     page().frame(3).serif(P, "……对不起，是我多心了。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section213 : public StorySection {
 public:
-    Section213(Main& main, GameScene* gameScene, int startNo = 0);
+    Section213(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section214::Section214(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 214) {
+Section214::Section214(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 214) {
     page().frame(1).sleep(0.5).setBGM(10);
     page().frame(2).serif(KANO, "没有人！房间里就我一个！");
     page().frame(3).serif("「咚」的一声，房间里有什么东西掉了下来。").setPlaySE("SE_DON1");

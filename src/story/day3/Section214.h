@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section214 : public StorySection {
 public:
-    Section214(Main& main, GameScene* gameScene, int startNo = 0);
+    Section214(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section215::Section215(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 215) {
+Section215::Section215(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 215) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(P, "……我先回去了。").setBGM(17);
     page().frame(3).serif(KANO, "……嗯。对不起。");

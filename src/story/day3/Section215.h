@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section215 : public StorySection {
 public:
-    Section215(Main& main, GameScene* gameScene, int startNo = 0);
+    Section215(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

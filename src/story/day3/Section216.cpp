@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section216::Section216(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 216) {
+Section216::Section216(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 216) {
     badEndRootFlg = 1;
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif(P, "……打扰了。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section216 : public StorySection {
 public:
-    Section216(Main& main, GameScene* gameScene, int startNo = 0);
+    Section216(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -1,10 +1,10 @@
 #include "story/day3/Section217.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 
 namespace tavro {
 
-Section217::Section217(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 217) {
+Section217::Section217(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 217) {
     badEndRootFlg = 1;
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section217 : public StorySection {
 public:
-    Section217(Main& main, GameScene* gameScene, int startNo = 0);
+    Section217(Main& main, GameHost* gameScene, int startNo = 0);
     void _start() override;
 };
 

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section218::Section218(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 218) {
+Section218::Section218(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 218) {
     badEndRootFlg = 1;
     const std::string jie = "[社员阿杰]";
     page().frame(1).sleep(0.5).setBGM(4);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section218 : public StorySection {
 public:
-    Section218(Main& main, GameScene* gameScene, int startNo = 0);
+    Section218(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

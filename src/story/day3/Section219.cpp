@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section219::Section219(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 219) {
+Section219::Section219(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 219) {
     const std::string jie = "[社员阿杰]";
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(3);

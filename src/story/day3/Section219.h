@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section219 : public StorySection {
 public:
-    Section219(Main& main, GameScene* gameScene, int startNo = 0);
+    Section219(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section220::Section220(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 220) {
+Section220::Section220(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 220) {
     page().frame(1).sleep(0.5).setBGM(3);
     page().frame(1).serif(P, "你好，初次见面。");
     page().frame(2).serif(GAL, "噗，好正经！");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section220 : public StorySection {
 public:
-    Section220(Main& main, GameScene* gameScene, int startNo = 0);
+    Section220(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

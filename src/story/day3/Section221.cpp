@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section221::Section221(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 221) {
+Section221::Section221(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 221) {
     page().frame(1).sleep(0.5).setBGM(3);
     page().frame(2).serif(P, "你迟到了哦。");
     page().frame(3).serif(GAL, "诶～第一句话就是说教？你是老师吗？");

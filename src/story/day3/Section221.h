@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section221 : public StorySection {
 public:
-    Section221(Main& main, GameScene* gameScene, int startNo = 0);
+    Section221(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section222::Section222(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 222) {
+Section222::Section222(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 222) {
     page().frame(1).sleep(0.5).setBGM(3);
     page().frame(2).serif("我只是点了点头。");
     page().frame(3).serif(P, "……");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section222 : public StorySection {
 public:
-    Section222(Main& main, GameScene* gameScene, int startNo = 0);
+    Section222(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

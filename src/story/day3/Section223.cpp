@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section223::Section223(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 223) {
+Section223::Section223(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 223) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(1).serif(GAL, "呐呐，你有女朋友吗？");
     page().frame(2).serif(P, "……有。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section223 : public StorySection {
 public:
-    Section223(Main& main, GameScene* gameScene, int startNo = 0);
+    Section223(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

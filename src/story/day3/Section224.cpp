@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section224::Section224(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 224) {
+Section224::Section224(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 224) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1).setBGM(4, 1).fade();

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section224 : public StorySection {
 public:
-    Section224(Main& main, GameScene* gameScene, int startNo = 0);
+    Section224(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section225 : public StorySection {
 public:
-    Section225(Main& main, GameScene* gameScene, int startNo = 0);
+    Section225(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

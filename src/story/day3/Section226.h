@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section226 : public StorySection {
 public:
-    Section226(Main& main, GameScene* gameScene, int startNo = 0);
+    Section226(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

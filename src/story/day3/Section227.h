@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section227 : public StorySection {
 public:
-    Section227(Main& main, GameScene* gameScene, int startNo = 0);
+    Section227(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

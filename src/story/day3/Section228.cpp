@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section228::Section228(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 228) {
+Section228::Section228(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 228) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).fade();
     page().frame(3).serif("阿杰很识趣地先走了，留下我和她两个人。").setBGM(8);

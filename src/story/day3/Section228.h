@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section228 : public StorySection {
 public:
-    Section228(Main& main, GameScene* gameScene, int startNo = 0);
+    Section228(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section229::Section229(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 229) {
+Section229::Section229(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 229) {
     page().frame(1).sleep(0.5).setBGM(8);
     page().frame(1).serif(GAL, "刚认识又怎么样？");
     page().frame(1).serif(P, "……");

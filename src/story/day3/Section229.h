@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section229 : public StorySection {
 public:
-    Section229(Main& main, GameScene* gameScene, int startNo = 0);
+    Section229(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

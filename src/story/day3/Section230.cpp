@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section230::Section230(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 230) {
+Section230::Section230(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 230) {
     page().frame(1).sleep(0.5).setBGM(11, 1);
     page().frame(2).serif(KANO, "……你怎么不说话？");
     page().frame(3).serif(P, "我……");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section230 : public StorySection {
 public:
-    Section230(Main& main, GameScene* gameScene, int startNo = 0);
+    Section230(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section231::Section231(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 231) {
+Section231::Section231(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 231) {
     page().frame(1).sleep(0.5).setBGM(10);
     page().frame(2);
     page().frame(2).serif(KANO, "你、你怎么来了？不是在喝酒吗？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section231 : public StorySection {
 public:
-    Section231(Main& main, GameScene* gameScene, int startNo = 0);
+    Section231(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

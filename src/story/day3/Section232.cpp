@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section232::Section232(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 232) {
+Section232::Section232(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 232) {
     page().frame(1).sleep(0.5).setBGM(3).lime_phoneEnd(K).lime_open();
     page().frame(1).serif("……想太多了。大概是电视的声音吧。");
     page().frame(2).lime_toList().lime_close();

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section232 : public StorySection {
 public:
-    Section232(Main& main, GameScene* gameScene, int startNo = 0);
+    Section232(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

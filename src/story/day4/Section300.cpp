@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section300::Section300(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 300) {
+Section300::Section300(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 300) {
     page().frame(1).sleep(0.5).setBGM(1, 1);
     page().frame(1).fade();
     page().frame(2);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section300 : public StorySection {
 public:
-    Section300(Main& main, GameScene* gameScene, int startNo = 0);
+    Section300(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section301::Section301(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 301) {
+Section301::Section301(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 301) {
     page().frame(1).sleep(0.5).setBGM(1).lime_open().lime_toTalk(K);
     page().frame(1).lime_sendMsgToChara("好啊！在哪里见？", K).sleep(0.5);
     page().frame(2).lime_kidoku(K).sleep(2);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section301 : public StorySection {
 public:
-    Section301(Main& main, GameScene* gameScene, int startNo = 0);
+    Section301(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

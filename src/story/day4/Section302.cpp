@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section302::Section302(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 302) {
+Section302::Section302(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 302) {
     page().frame(1).sleep(0.5).setBGM(1).lime_open().lime_toTalk(K);
     page().frame(1).lime_getMsg(K, "对了，今天放学后我要去社团一趟").sleep(2);
     page().frame(2).lime_getMsg(K, "要帮学长的忙～先说一声哦").sleep(2);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section302 : public StorySection {
 public:
-    Section302(Main& main, GameScene* gameScene, int startNo = 0);
+    Section302(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section303::Section303(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 303) {
+Section303::Section303(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 303) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(2, 1);
     page().frame(1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section303 : public StorySection {
 public:
-    Section303(Main& main, GameScene* gameScene, int startNo = 0);
+    Section303(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

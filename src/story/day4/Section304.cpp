@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section304::Section304(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 304) {
+Section304::Section304(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 304) {
     page().frame(1).sleep(0.5).setBGM(2);
     page().frame(2).serif(P, "……喂！");
     page().frame(3).serif(KANO, "啊，是你呀！我和学长去买社团要用的东西～");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section304 : public StorySection {
 public:
-    Section304(Main& main, GameScene* gameScene, int startNo = 0);
+    Section304(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

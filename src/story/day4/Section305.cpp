@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section305::Section305(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 305) {
+Section305::Section305(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 305) {
     page().frame(1).sleep(0.5).setBGM(11);
     page().frame(1);
     page().frame(2).serif("车站前的购物中心，平日的傍晚也很热闹。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section305 : public StorySection {
 public:
-    Section305(Main& main, GameScene* gameScene, int startNo = 0);
+    Section305(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section306::Section306(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 306) {
+Section306::Section306(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 306) {
     page().frame(1).sleep(0.1);
 }
 

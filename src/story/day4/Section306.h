@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section306 : public StorySection {
 public:
-    Section306(Main& main, GameScene* gameScene, int startNo = 0);
+    Section306(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

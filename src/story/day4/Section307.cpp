@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section307::Section307(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 307) {
+Section307::Section307(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 307) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(1);

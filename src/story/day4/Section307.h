@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section307 : public StorySection {
 public:
-    Section307(Main& main, GameScene* gameScene, int startNo = 0);
+    Section307(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

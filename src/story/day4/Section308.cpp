@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section308::Section308(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 308) {
+Section308::Section308(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 308) {
     page().frame(1).sleep(0.5).setBGM(8);
     page().frame(2).serif(P, "……没什么。");
     page().frame(3).serif(GAL, "骗人。脸上都写着呢。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section308 : public StorySection {
 public:
-    Section308(Main& main, GameScene* gameScene, int startNo = 0);
+    Section308(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

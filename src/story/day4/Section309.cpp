@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section309::Section309(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 309) {
+Section309::Section309(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 309) {
     page().frame(1).sleep(0.5).setBGM(8);
     page().frame(2).serif(GAL, "呐，吃完了陪我去个地方吧！");
     page().frame(2).serif(P, "去哪里？");

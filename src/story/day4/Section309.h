@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section309 : public StorySection {
 public:
-    Section309(Main& main, GameScene* gameScene, int startNo = 0);
+    Section309(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section310 : public StorySection {
 public:
-    Section310(Main& main, GameScene* gameScene, int startNo = 0);
+    Section310(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

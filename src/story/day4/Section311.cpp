@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section311::Section311(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 311) {
+Section311::Section311(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 311) {
     page().frame(1).sleep(0.5).setBGM(14);
     page().frame(2).serif(P, "……这跟你没关系吧。");
     page().frame(2).serif(GAL, "哎呀，被讨厌了～");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section311 : public StorySection {
 public:
-    Section311(Main& main, GameScene* gameScene, int startNo = 0);
+    Section311(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

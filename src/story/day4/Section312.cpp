@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section312::Section312(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 312) {
+Section312::Section312(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 312) {
     page().frame(1).sleep(0.5).setBGM(14);
     page().frame(1).serif(GAL, "呼～吃饱了吃饱了！");
     page().frame(2).serif(P, "……你一直都这么有精神吗？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section312 : public StorySection {
 public:
-    Section312(Main& main, GameScene* gameScene, int startNo = 0);
+    Section312(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section313::Section313(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 313) {
+Section313::Section313(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 313) {
     page().frame(1).sleep(0.5).setBGM(1);
     page().frame(1).lime_sendMsgToChara("今天有点忙，中午可能不行", K).sleep(0.5);
     page().frame(2).lime_kidoku(K).sleep(2);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section313 : public StorySection {
 public:
-    Section313(Main& main, GameScene* gameScene, int startNo = 0);
+    Section313(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section314::Section314(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 314) {
+Section314::Section314(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 314) {
     page().frame(1).sleep(0.5).setBGM(1);
     page().frame(1).lime_sendMsgToChara("昨天你真的和家人在一起吗？", K).sleep(0.5);
     page().frame(2).lime_kidoku(K).sleep(2);

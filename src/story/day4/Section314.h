@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section314 : public StorySection {
 public:
-    Section314(Main& main, GameScene* gameScene, int startNo = 0);
+    Section314(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

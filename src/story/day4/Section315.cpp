@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section315::Section315(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 315) {
+Section315::Section315(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 315) {
     page().frame(1).sleep(0.5).setBGM(2);
     page().frame(2).serif("我和他们保持着距离，跟在后面。");
     page().frame(4).serif("两个人在校门口停下了脚步。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section315 : public StorySection {
 public:
-    Section315(Main& main, GameScene* gameScene, int startNo = 0);
+    Section315(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

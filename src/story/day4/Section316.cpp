@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section316::Section316(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 316) {
+Section316::Section316(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 316) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(P, "……刚才那个人，是学长吧？").setBGM(15);
     page().frame(3).serif(KANO, "嗯，是啊。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section316 : public StorySection {
 public:
-    Section316(Main& main, GameScene* gameScene, int startNo = 0);
+    Section316(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section317::Section317(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 317) {
+Section317::Section317(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 317) {
     page().frame(1).sleep(0.5).setBGM(11);
     page().frame(2).serif(P, "我、我只是要去便利店买东西！");
     page().frame(3).serif(KANO, "……哦～是吗。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section317 : public StorySection {
 public:
-    Section317(Main& main, GameScene* gameScene, int startNo = 0);
+    Section317(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

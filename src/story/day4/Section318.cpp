@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section318::Section318(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 318) {
+Section318::Section318(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 318) {
     const std::string teacher = "[老师]";
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(11);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section318 : public StorySection {
 public:
-    Section318(Main& main, GameScene* gameScene, int startNo = 0);
+    Section318(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section319::Section319(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 319) {
+Section319::Section319(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 319) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).fade().setBGM(17, 1);
     page().frame(4).serif("我一个人走在回家的路上。");

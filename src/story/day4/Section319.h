@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section319 : public StorySection {
 public:
-    Section319(Main& main, GameScene* gameScene, int startNo = 0);
+    Section319(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section320::Section320(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 320) {
+Section320::Section320(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 320) {
     const std::string teacher = "[老师]";
     page().frame(1).sleep(0.5).setBGM(11, 1);
     page().frame(2);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section320 : public StorySection {
 public:
-    Section320(Main& main, GameScene* gameScene, int startNo = 0);
+    Section320(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

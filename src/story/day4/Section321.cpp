@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section321::Section321(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 321) {
+Section321::Section321(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 321) {
     page().frame(1).sleep(0.5).setBGM(10);
     page().frame(2).serif("……不行。我不能再这样怀疑她了。");
     page().frame(3).setPlaySE("SE_DOOR_OPEN_LAUGH");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section321 : public StorySection {
 public:
-    Section321(Main& main, GameScene* gameScene, int startNo = 0);
+    Section321(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

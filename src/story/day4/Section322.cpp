@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section322::Section322(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 322) {
+Section322::Section322(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 322) {
     page().frame(1).sleep(0.5).setBGM(11);
     page().frame(1);
     page().frame(2).serif("我回到了社团活动室。老师已经不在了。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section322 : public StorySection {
 public:
-    Section322(Main& main, GameScene* gameScene, int startNo = 0);
+    Section322(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

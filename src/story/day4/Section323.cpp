@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section323::Section323(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 323) {
+Section323::Section323(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 323) {
     page().frame(1).sleep(0.5).setBGM(10);
     page().frame(1).setFakeLoad();
     page().frame(3).fade();

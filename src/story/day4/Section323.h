@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section323 : public StorySection {
 public:
-    Section323(Main& main, GameScene* gameScene, int startNo = 0);
+    Section323(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section324::Section324(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 324) {
+Section324::Section324(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 324) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(KANO, "……真的没什么？");
     page().frame(3).serif(P, "嗯。只是……突然想见你了。").setBGM(9, 1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section324 : public StorySection {
 public:
-    Section324(Main& main, GameScene* gameScene, int startNo = 0);
+    Section324(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

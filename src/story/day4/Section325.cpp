@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section325::Section325(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 325) {
+Section325::Section325(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 325) {
     page().frame(1).sleep(0.5).setBGM(10);
     page().frame(2).serif(KANO, "……去了购物中心啊。和学长一起。");
     page().frame(3).serif(P, "为什么不告诉我？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section325 : public StorySection {
 public:
-    Section325(Main& main, GameScene* gameScene, int startNo = 0);
+    Section325(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

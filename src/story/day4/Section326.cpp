@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section326::Section326(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 326) {
+Section326::Section326(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 326) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(P, "……算了。");
     page().frame(3).serif(KANO, "算了？什么叫算了？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section326 : public StorySection {
 public:
-    Section326(Main& main, GameScene* gameScene, int startNo = 0);
+    Section326(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

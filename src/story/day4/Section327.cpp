@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section327::Section327(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 327) {
+Section327::Section327(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 327) {
     page().frame(1).sleep(0.5).setBGM(10);
     page().frame(2).serif(KANO, "那是……我的备忘本？你翻了我的东西？");
     page().frame(2).serif(P, "上面写着，放学后和学长去购物中心。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section327 : public StorySection {
 public:
-    Section327(Main& main, GameScene* gameScene, int startNo = 0);
+    Section327(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section328::Section328(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 328) {
+Section328::Section328(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 328) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(P, "……我相信你。");
     page().frame(3).serif(KANO, "……真的？");

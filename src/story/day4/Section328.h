@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section328 : public StorySection {
 public:
-    Section328(Main& main, GameScene* gameScene, int startNo = 0);
+    Section328(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

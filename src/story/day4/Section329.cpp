@@ -1,11 +1,11 @@
 #include "story/day4/Section329.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "events/ItemPro.h"
 
 namespace tavro {
 
-Section329::Section329(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 329) {
+Section329::Section329(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 329) {
     badEndRootFlg = 1;
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(KANO, "……那是什么？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section329 : public StorySection {
 public:
-    Section329(Main& main, GameScene* gameScene, int startNo = 0);
+    Section329(Main& main, GameHost* gameScene, int startNo = 0);
     void _start() override;
 };
 

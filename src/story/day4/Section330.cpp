@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section330::Section330(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 330) {
+Section330::Section330(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 330) {
     badEndRootFlg = 1;
     page().frame(1).sleep(0.5).setBGM(4, 1);
     page().frame(2).serif(P, "我不是故意要怀疑你的。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section330 : public StorySection {
 public:
-    Section330(Main& main, GameScene* gameScene, int startNo = 0);
+    Section330(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

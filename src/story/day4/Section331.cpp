@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section331::Section331(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 331) {
+Section331::Section331(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 331) {
     badEndRootFlg = 1;
     page().frame(1).sleep(0.5).setBGM(31, 1);
     page().frame(3).serif("她没有回头。");

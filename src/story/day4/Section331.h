@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section331 : public StorySection {
 public:
-    Section331(Main& main, GameScene* gameScene, int startNo = 0);
+    Section331(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section332::Section332(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 332) {
+Section332::Section332(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 332) {
     badEndRootFlg = 1;
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(31);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section332 : public StorySection {
 public:
-    Section332(Main& main, GameScene* gameScene, int startNo = 0);
+    Section332(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

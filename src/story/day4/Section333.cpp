@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section333::Section333(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 333) {
+Section333::Section333(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 333) {
     page().frame(1).sleep(0.5).setBGM(8);
     page().frame(2).serif(P, "其实……今天，我一直在跟着她。");
     page().frame(3).serif(GAL, "嗯嗯，然后呢？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section333 : public StorySection {
 public:
-    Section333(Main& main, GameScene* gameScene, int startNo = 0);
+    Section333(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

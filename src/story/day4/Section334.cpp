@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section334::Section334(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 334) {
+Section334::Section334(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 334) {
     page().frame(1).sleep(0.5).setBGM(8);
     page().frame(2).serif(P, "你呢？你今天过得怎么样？");
     page().frame(3).serif(GAL, "我？嘿嘿，翘课去逛街了～");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section334 : public StorySection {
 public:
-    Section334(Main& main, GameScene* gameScene, int startNo = 0);
+    Section334(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

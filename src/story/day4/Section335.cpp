@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section335::Section335(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 335) {
+Section335::Section335(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 335) {
     page().frame(1).sleep(0.5).setBGM(14);
     page().frame(2).serif(P, "……当然喜欢。");
     page().frame(3).serif("话一出口，我自己都愣了一下。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section335 : public StorySection {
 public:
-    Section335(Main& main, GameScene* gameScene, int startNo = 0);
+    Section335(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section336::Section336(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 336) {
+Section336::Section336(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 336) {
     page().frame(1).sleep(0.5).setBGM(14);
     page().frame(2).serif(P, "……我不知道。");
     page().frame(3).serif(GAL, "<font size =\"18\">\n（……这样啊）</font>");

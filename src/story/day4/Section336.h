@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section336 : public StorySection {
 public:
-    Section336(Main& main, GameScene* gameScene, int startNo = 0);
+    Section336(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

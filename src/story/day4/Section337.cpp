@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section337::Section337(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 337) {
+Section337::Section337(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 337) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif("我张了张嘴，却一个字也说不出来。");
     page().frame(3).serif(KANO, "……你为什么不说话？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section337 : public StorySection {
 public:
-    Section337(Main& main, GameScene* gameScene, int startNo = 0);
+    Section337(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section338 : public StorySection {
 public:
-    Section338(Main& main, GameScene* gameScene, int startNo = 0);
+    Section338(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section400::Section400(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 400) {
+Section400::Section400(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 400) {
     page().frame(1).sleep(0.5).setBGM(1, 1);
     page().frame(1).fade();
     page().frame(2).serif("闹钟还没响，我就醒了。");

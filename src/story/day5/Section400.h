@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section400 : public StorySection {
 public:
-    Section400(Main& main, GameScene* gameScene, int startNo = 0);
+    Section400(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section401 : public StorySection {
 public:
-    Section401(Main& main, GameScene* gameScene, int startNo = 0);
+    Section401(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

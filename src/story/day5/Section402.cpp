@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section402::Section402(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 402) {
+Section402::Section402(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 402) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(1).serif("……结果，我什么也没有问出口。");
     page().frame(2).serif(P, "（……问了，又能怎么样呢。）").setBGM(17);

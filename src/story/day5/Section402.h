@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section402 : public StorySection {
 public:
-    Section402(Main& main, GameScene* gameScene, int startNo = 0);
+    Section402(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section403::Section403(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 403) {
+Section403::Section403(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 403) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1);

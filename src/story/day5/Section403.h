@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section403 : public StorySection {
 public:
-    Section403(Main& main, GameScene* gameScene, int startNo = 0);
+    Section403(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

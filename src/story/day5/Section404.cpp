@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section404::Section404(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 404) {
+Section404::Section404(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 404) {
     page().frame(1).sleep(0.5).setBGM(17);
     page().frame(1);
     page().frame(1).serif("她的背影消失在人群里之前，我看见她拐向了另一个方向。").setBGM(0, 1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section404 : public StorySection {
 public:
-    Section404(Main& main, GameScene* gameScene, int startNo = 0);
+    Section404(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

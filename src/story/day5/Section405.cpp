@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section405::Section405(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 405) {
+Section405::Section405(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 405) {
     page().frame(1).sleep(0.5).setBGM(17);
     page().frame(2).serif("便利店门口，她从包里掏出了钱包。");
     page().frame(3).serif(KANO, "你要喝点什么？我请客。");

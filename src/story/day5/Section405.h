@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section405 : public StorySection {
 public:
-    Section405(Main& main, GameScene* gameScene, int startNo = 0);
+    Section405(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section406::Section406(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 406) {
+Section406::Section406(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 406) {
     page().frame(1).sleep(0.5).setBGM(17);
     page().frame(2).serif("我移开了视线，假装什么都没有看到。");
     page().frame(2).serif(KANO, "那我走啦！晚上给你发消息～");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section406 : public StorySection {
 public:
-    Section406(Main& main, GameScene* gameScene, int startNo = 0);
+    Section406(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section407::Section407(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 407) {
+Section407::Section407(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 407) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).fade().setBGM(6);

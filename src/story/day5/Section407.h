@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section407 : public StorySection {
 public:
-    Section407(Main& main, GameScene* gameScene, int startNo = 0);
+    Section407(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section408::Section408(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 408) {
+Section408::Section408(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 408) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(P, "……需要帮忙吗？").setBGM(9);
     page().frame(3).serif(KANO, "不用不用！你坐着就好！");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section408 : public StorySection {
 public:
-    Section408(Main& main, GameScene* gameScene, int startNo = 0);
+    Section408(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

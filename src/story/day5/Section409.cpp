@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section409::Section409(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 409) {
+Section409::Section409(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 409) {
     page().frame(1).sleep(0.5).setBGM(11);
     page().frame(1).lime_getMsg(G, "在吗～？");
     page().frame(1).lime_toList().lime_open();

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section409 : public StorySection {
 public:
-    Section409(Main& main, GameScene* gameScene, int startNo = 0);
+    Section409(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section410::Section410(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 410) {
+Section410::Section410(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 410) {
     page().frame(1).setBGM(0).lime_toTalk(G).lime_open();
     page().frame(1).lime_sendMsgToChara("……好像没有。", G).setBGM(17);
     page().frame(1).lime_kidoku(G).sleep(3);

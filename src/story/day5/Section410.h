@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section410 : public StorySection {
 public:
-    Section410(Main& main, GameScene* gameScene, int startNo = 0);
+    Section410(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

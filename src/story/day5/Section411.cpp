@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section411::Section411(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 411) {
+Section411::Section411(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 411) {
     page().frame(1).sleep(0.5).setBGM(17, 1);
     page().frame(2).serif(KANO, "洗好啦～！……你在跟谁发消息？");
     page().frame(3).serif(P, "……社团的群。");

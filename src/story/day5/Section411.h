@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section411 : public StorySection {
 public:
-    Section411(Main& main, GameScene* gameScene, int startNo = 0);
+    Section411(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

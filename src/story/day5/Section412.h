@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section412 : public StorySection {
 public:
-    Section412(Main& main, GameScene* gameScene, int startNo = 0);
+    Section412(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

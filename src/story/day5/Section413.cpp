@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section413::Section413(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 413) {
+Section413::Section413(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 413) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0).setPlaySE("SE_BUZZER");
     page().frame(1).fade();

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section413 : public StorySection {
 public:
-    Section413(Main& main, GameScene* gameScene, int startNo = 0);
+    Section413(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section414::Section414(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 414) {
+Section414::Section414(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 414) {
     page().frame(1).sleep(0.5).setBGM(18);
     page().frame(2).serif("她走进了公寓楼的大门。");
     page().frame(4).sleep(0.5);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section414 : public StorySection {
 public:
-    Section414(Main& main, GameScene* gameScene, int startNo = 0);
+    Section414(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section415::Section415(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 415) {
+Section415::Section415(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 415) {
     page().frame(1).sleep(0.5).setBGM(18);
     page().frame(2).serif("我转身离开了她的公寓。");
     page().frame(3).fade();

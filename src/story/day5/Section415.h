@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section415 : public StorySection {
 public:
-    Section415(Main& main, GameScene* gameScene, int startNo = 0);
+    Section415(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section416::Section416(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 416) {
+Section416::Section416(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 416) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2);

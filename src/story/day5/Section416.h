@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section416 : public StorySection {
 public:
-    Section416(Main& main, GameScene* gameScene, int startNo = 0);
+    Section416(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

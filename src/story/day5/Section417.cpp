@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section417::Section417(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 417) {
+Section417::Section417(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 417) {
     page().frame(1).sleep(0.5).setBGM(1, 1);
     page().frame(2);
     page().frame(2).serif("……回家的路，好像比平时远了很多。");

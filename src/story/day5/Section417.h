@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section417 : public StorySection {
 public:
-    Section417(Main& main, GameScene* gameScene, int startNo = 0);
+    Section417(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section418::Section418(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 418) {
+Section418::Section418(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 418) {
     page().frame(1).sleep(0.5).setBGM(17).lime_toTalk(G).lime_open();
     page().frame(4).lime_sendMsgToChara("今天……发生了很多事。", G).sleep(0.3);
     page().frame(5).lime_kidoku(G).sleep(3);

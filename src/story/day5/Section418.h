@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section418 : public StorySection {
 public:
-    Section418(Main& main, GameScene* gameScene, int startNo = 0);
+    Section418(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

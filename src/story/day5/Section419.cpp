@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section419::Section419(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 419) {
+Section419::Section419(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 419) {
     page().frame(1).sleep(0.5).setBGM(0, 1).lime_toTalk(G).lime_open();
     page().frame(2);
     page().frame(3).lime_sendMsgToChara("……喂？", G).sleep(0.3);

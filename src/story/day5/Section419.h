@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section419 : public StorySection {
 public:
-    Section419(Main& main, GameScene* gameScene, int startNo = 0);
+    Section419(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

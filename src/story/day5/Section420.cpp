@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section420::Section420(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 420) {
+Section420::Section420(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 420) {
     page().frame(1).sleep(0.5).setBGM(6);
     page().frame(2).serif(P, "昨天，你是不是去购物中心了？");
     page().frame(3).serif("她夹菜的筷子，停在了半空。");

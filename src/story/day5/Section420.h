@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section420 : public StorySection {
 public:
-    Section420(Main& main, GameScene* gameScene, int startNo = 0);
+    Section420(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

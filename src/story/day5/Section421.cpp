@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section421::Section421(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 421) {
+Section421::Section421(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 421) {
     page().frame(1).sleep(0.5).setBGM(6);
     page().frame(2).serif(P, "下午的打工，几点结束？").setBGM(0, 1);
     page().frame(3).serif(KANO, "嗯……九点左右吧。怎么了？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section421 : public StorySection {
 public:
-    Section421(Main& main, GameScene* gameScene, int startNo = 0);
+    Section421(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

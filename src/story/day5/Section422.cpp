@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section422::Section422(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 422) {
+Section422::Section422(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 422) {
     page().frame(1).sleep(0.5).setBGM(17);
     page().frame(2).serif(KANO, "……这个？没什么啦，就是普通的收据。").setBGM(11, 1);
     page().frame(3).serif("她一把抓起收据，揉成一团塞进了口袋。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section422 : public StorySection {
 public:
-    Section422(Main& main, GameScene* gameScene, int startNo = 0);
+    Section422(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section423::Section423(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 423) {
+Section423::Section423(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 423) {
     page().frame(1).sleep(0.5).setBGM(17);
     page().frame(2).serif(P, "东西掉了哦。");
     page().frame(3).serif("我捡起那张收据，递还给她。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section423 : public StorySection {
 public:
-    Section423(Main& main, GameScene* gameScene, int startNo = 0);
+    Section423(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

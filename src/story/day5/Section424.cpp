@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section424::Section424(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 424) {
+Section424::Section424(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 424) {
     page().frame(1).setBGM(11).lime_toTalk(G).lime_open();
     page().frame(2).lime_sendMsgToChara("有。", G);
     page().frame(3).lime_sendMsgToChara("她钱包里掉出来一张礼品店的收据。", G);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section424 : public StorySection {
 public:
-    Section424(Main& main, GameScene* gameScene, int startNo = 0);
+    Section424(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section425::Section425(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 425) {
+Section425::Section425(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 425) {
     page().frame(1).setBGM(11).lime_toTalk(G).lime_open();
     page().frame(2).lime_sendMsgToChara("你怎么这么关心？", G);
     page().frame(3).lime_sendMsgToChara("……该不会是在担心我吧？", G);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section425 : public StorySection {
 public:
-    Section425(Main& main, GameScene* gameScene, int startNo = 0);
+    Section425(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section426::Section426(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 426) {
+Section426::Section426(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 426) {
     page().frame(1).sleep(0.5).setBGM(18);
     page().frame(2).serif("我在公寓对面的自动贩卖机旁停下了脚步。");
     page().frame(3).serif("买了一罐热咖啡，握在手里。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section426 : public StorySection {
 public:
-    Section426(Main& main, GameScene* gameScene, int startNo = 0);
+    Section426(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

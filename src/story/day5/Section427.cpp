@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section427::Section427(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 427) {
+Section427::Section427(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 427) {
     page().frame(1).sleep(0.5).setBGM(4);
     page().frame(2).serif(P, "……好巧啊。");
     page().frame(3).serif(KANO, "诶？！你、你怎么会在这里？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section427 : public StorySection {
 public:
-    Section427(Main& main, GameScene* gameScene, int startNo = 0);
+    Section427(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section428::Section428(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 428) {
+Section428::Section428(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 428) {
     page().frame(1).sleep(0.5).setBGM(13);
     page().frame(2).serif("我从柱子后面走了出来。");
     page().frame(3).serif(KANO, "……诶？");

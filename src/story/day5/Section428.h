@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section428 : public StorySection {
 public:
-    Section428(Main& main, GameScene* gameScene, int startNo = 0);
+    Section428(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

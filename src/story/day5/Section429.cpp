@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section429::Section429(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 429) {
+Section429::Section429(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 429) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif(KANO, "……你居然跟踪我。");
     page().frame(3).serif(P, "……对不起。我只是担心你。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section429 : public StorySection {
 public:
-    Section429(Main& main, GameScene* gameScene, int startNo = 0);
+    Section429(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

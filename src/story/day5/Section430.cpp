@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section430::Section430(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 430) {
+Section430::Section430(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 430) {
     page().frame(1).sleep(0.5).setBGM(13);
     page().frame(2).serif(KANO, "……我、我是要早起啊。");
     page().frame(3).serif(KANO, "只是有点事，临时出来一下。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section430 : public StorySection {
 public:
-    Section430(Main& main, GameScene* gameScene, int startNo = 0);
+    Section430(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section431::Section431(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 431) {
+Section431::Section431(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 431) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif(P, "……算了。你不想说，就不用说了。");
     page().frame(3).serif(KANO, "……谢谢。");

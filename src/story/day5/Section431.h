@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section431 : public StorySection {
 public:
-    Section431(Main& main, GameScene* gameScene, int startNo = 0);
+    Section431(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

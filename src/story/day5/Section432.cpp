@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section432::Section432(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 432) {
+Section432::Section432(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 432) {
     page().frame(1).sleep(0.5).setBGM(13);
     page().frame(2).serif(KANO, "……你连收据都看到了？");
     page().frame(3).serif("她把小盒子紧紧抱在胸前。");

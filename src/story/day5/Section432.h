@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section432 : public StorySection {
 public:
-    Section432(Main& main, GameScene* gameScene, int startNo = 0);
+    Section432(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

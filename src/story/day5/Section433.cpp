@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section433::Section433(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 433) {
+Section433::Section433(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 433) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif(P, "……好。我不问了。");
     page().frame(3).serif(KANO, "真的？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section433 : public StorySection {
 public:
-    Section433(Main& main, GameScene* gameScene, int startNo = 0);
+    Section433(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section434 : public StorySection {
 public:
-    Section434(Main& main, GameScene* gameScene, int startNo = 0);
+    Section434(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section435::Section435(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 435) {
+Section435::Section435(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 435) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif(P, "……我知道了。我们回去吧。");
     page().frame(3).serif(KANO, "……你不用送我也没关系的。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section435 : public StorySection {
 public:
-    Section435(Main& main, GameScene* gameScene, int startNo = 0);
+    Section435(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section436::Section436(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 436) {
+Section436::Section436(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 436) {
     page().frame(1).sleep(0.5).setBGM(13);
     page().frame(2).serif("她愣住了。");
     page().frame(3).serif("路灯下，她的眼眶一点点红了。");

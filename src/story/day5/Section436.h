@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section436 : public StorySection {
 public:
-    Section436(Main& main, GameScene* gameScene, int startNo = 0);
+    Section436(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

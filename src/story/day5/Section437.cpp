@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section437::Section437(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 437) {
+Section437::Section437(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 437) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif(KANO, "……说过头？");
     page().frame(3).serif(P, "……对不起。我不该那样逼问你。").setBGM(15, 1);

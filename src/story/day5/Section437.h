@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section437 : public StorySection {
 public:
-    Section437(Main& main, GameScene* gameScene, int startNo = 0);
+    Section437(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -1,10 +1,10 @@
 #include "story/day5/Section438.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 
 namespace tavro {
 
-Section438::Section438(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 438) {
+Section438::Section438(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 438) {
     badEndRootFlg = 1;
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(P, "从早上开始，你就一直在骗我。");

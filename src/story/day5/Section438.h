@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section438 : public StorySection {
 public:
-    Section438(Main& main, GameScene* gameScene, int startNo = 0);
+    Section438(Main& main, GameHost* gameScene, int startNo = 0);
     void _start() override;
 };
 

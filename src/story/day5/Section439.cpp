@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section439::Section439(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 439) {
+Section439::Section439(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 439) {
     badEndRootFlg = 1;
     page().frame(1).sleep(0.5).setBGM(4, 1);
     page().frame(2).serif("她的眼泪，一滴一滴地落在地上。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section439 : public StorySection {
 public:
-    Section439(Main& main, GameScene* gameScene, int startNo = 0);
+    Section439(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

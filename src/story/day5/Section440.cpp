@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section440::Section440(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 440) {
+Section440::Section440(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 440) {
     badEndRootFlg = 1;
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(4, 1);

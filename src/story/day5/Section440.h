@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section440 : public StorySection {
 public:
-    Section440(Main& main, GameScene* gameScene, int startNo = 0);
+    Section440(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section441::Section441(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 441) {
+Section441::Section441(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 441) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).lime_getMsg(G, "还没睡吧？\n今天，后来怎么样了？");

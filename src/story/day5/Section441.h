@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section441 : public StorySection {
 public:
-    Section441(Main& main, GameScene* gameScene, int startNo = 0);
+    Section441(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

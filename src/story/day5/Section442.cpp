@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section442::Section442(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 442) {
+Section442::Section442(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 442) {
     page().frame(1).sleep(0.5).setBGM(8, 1).lime_toTalk(G).lime_open();
     page().frame(2).lime_sendMsgToChara("……能见一面吗？", G).sleep(0.3);
     page().frame(3).lime_kidoku(G).sleep(3);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section442 : public StorySection {
 public:
-    Section442(Main& main, GameScene* gameScene, int startNo = 0);
+    Section442(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section443 : public StorySection {
 public:
-    Section443(Main& main, GameScene* gameScene, int startNo = 0);
+    Section443(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

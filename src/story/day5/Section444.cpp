@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section444::Section444(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 444) {
+Section444::Section444(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 444) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1).fade();

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section444 : public StorySection {
 public:
-    Section444(Main& main, GameScene* gameScene, int startNo = 0);
+    Section444(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section445::Section445(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 445) {
+Section445::Section445(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 445) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif(KANO, "……你为什么不说话？");
     page().frame(3).serif(P, "我……");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section445 : public StorySection {
 public:
-    Section445(Main& main, GameScene* gameScene, int startNo = 0);
+    Section445(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section500::Section500(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 500) {
+Section500::Section500(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 500) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(1);
     page().frame(1).setBGM(15).fade();

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section500 : public StorySection {
 public:
-    Section500(Main& main, GameScene* gameScene, int startNo = 0);
+    Section500(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section501::Section501(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 501) {
+Section501::Section501(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 501) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(15);
     page().frame(1);

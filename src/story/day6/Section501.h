@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section501 : public StorySection {
 public:
-    Section501(Main& main, GameScene* gameScene, int startNo = 0);
+    Section501(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section502 : public StorySection {
 public:
-    Section502(Main& main, GameScene* gameScene, int startNo = 0);
+    Section502(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section503::Section503(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 503) {
+Section503::Section503(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 503) {
     page().frame(1).sleep(0.5).setBGM(11, 1);
     page().frame(2);
     page().frame(3).serif("我想了想，指了指其中一件。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section503 : public StorySection {
 public:
-    Section503(Main& main, GameScene* gameScene, int startNo = 0);
+    Section503(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

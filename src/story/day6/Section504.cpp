@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section504::Section504(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 504) {
+Section504::Section504(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 504) {
     page().frame(1).sleep(0.5).setBGM(11, 1);
     page().frame(2).serif("我想了想，指了指其中一件。");
     page().frame(3).serif("她听完，眨了眨眼睛。");

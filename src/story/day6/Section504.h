@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section504 : public StorySection {
 public:
-    Section504(Main& main, GameScene* gameScene, int startNo = 0);
+    Section504(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section505::Section505(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 505) {
+Section505::Section505(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 505) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif(P, "……你帮我选吧。我不太懂这些。");
     page().frame(3).serif("她听完，眨了眨眼睛。").setBGM(11);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section505 : public StorySection {
 public:
-    Section505(Main& main, GameScene* gameScene, int startNo = 0);
+    Section505(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

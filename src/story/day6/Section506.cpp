@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section506::Section506(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 506) {
+Section506::Section506(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 506) {
     page().frame(1).sleep(0.5).setBGM(20, 1);
     page().frame(2).serif("我们在美食街找了个位子坐下。");
     page().frame(3).serif(GAL, "呼～逛累了！");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section506 : public StorySection {
 public:
-    Section506(Main& main, GameScene* gameScene, int startNo = 0);
+    Section506(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -5,7 +5,7 @@
 namespace tavro {
 
 // Nothing leads here any more; the scene is kept whole so its record and texts still stand.
-Section507::Section507(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 507) {
+Section507::Section507(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 507) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif(P, "……她对我很温柔。");
     page().frame(3).serif(GAL, "……哦～是吗。");

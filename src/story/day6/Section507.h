@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section507 : public StorySection {
 public:
-    Section507(Main& main, GameScene* gameScene, int startNo = 0);
+    Section507(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section508::Section508(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 508) {
+Section508::Section508(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 508) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif(P, "……她笑起来的样子吧。");
     page().frame(3).serif(GAL, "……哦～是吗。");

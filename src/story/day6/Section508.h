@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section508 : public StorySection {
 public:
-    Section508(Main& main, GameScene* gameScene, int startNo = 0);
+    Section508(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

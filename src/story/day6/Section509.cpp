@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section509::Section509(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 509) {
+Section509::Section509(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 509) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif(P, "……说不上来。");
     page().frame(3).serif(GAL, "诶？说不上来？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section509 : public StorySection {
 public:
-    Section509(Main& main, GameScene* gameScene, int startNo = 0);
+    Section509(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

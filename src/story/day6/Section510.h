@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section510 : public StorySection {
 public:
-    Section510(Main& main, GameScene* gameScene, int startNo = 0);
+    Section510(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section511 : public StorySection {
 public:
-    Section511(Main& main, GameScene* gameScene, int startNo = 0);
+    Section511(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section512::Section512(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 512) {
+Section512::Section512(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 512) {
     page().frame(1).sleep(0.5).setBGM(17, 1);
     page().frame(2).serif(P, "我差不多该回去了。");
     page().frame(3).serif(GAL, "……诶？这就要走了？");

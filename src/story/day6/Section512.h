@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section512 : public StorySection {
 public:
-    Section512(Main& main, GameScene* gameScene, int startNo = 0);
+    Section512(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

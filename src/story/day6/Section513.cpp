@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section513::Section513(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 513) {
+Section513::Section513(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 513) {
     page().frame(1).sleep(0.5).setBGM(17);
     page().frame(2).serif(P, "……还行吧。");
     page().frame(3).serif(GAL, "「还行」是什么啦！");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section513 : public StorySection {
 public:
-    Section513(Main& main, GameScene* gameScene, int startNo = 0);
+    Section513(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -3,7 +3,7 @@
 namespace tavro {
 
 // Nothing leads here any more; the scene is kept whole so its record and texts still stand.
-Section514::Section514(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 514) {
+Section514::Section514(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 514) {
     page().frame(1).sleep(0.5).setBGM(1, 1);
     page().frame(2).serif(P, "……今天谢谢你。");
     page().frame(3).serif(GAL, "干嘛突然这么客气？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section514 : public StorySection {
 public:
-    Section514(Main& main, GameScene* gameScene, int startNo = 0);
+    Section514(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section515 : public StorySection {
 public:
-    Section515(Main& main, GameScene* gameScene, int startNo = 0);
+    Section515(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section516::Section516(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 516) {
+Section516::Section516(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 516) {
     page().frame(1).sleep(0.5).setBGM(20, 1);
     page().frame(1).setPlaySE("SE_GIWAKU2");
     page().frame(2).serif(GAL, "……呐，你女朋友知道你今天和我在一起吗？");

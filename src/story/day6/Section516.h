@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section516 : public StorySection {
 public:
-    Section516(Main& main, GameScene* gameScene, int startNo = 0);
+    Section516(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section517 : public StorySection {
 public:
-    Section517(Main& main, GameScene* gameScene, int startNo = 0);
+    Section517(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

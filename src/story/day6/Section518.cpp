@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section518::Section518(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 518) {
+Section518::Section518(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 518) {
     page().frame(1).sleep(0.5).setBGM(21);
     page().frame(2).serif(P, "……对不起。");
     page().frame(3).serif(P, "我有女朋友。");

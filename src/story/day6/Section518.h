@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section518 : public StorySection {
 public:
-    Section518(Main& main, GameScene* gameScene, int startNo = 0);
+    Section518(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section519::Section519(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 519) {
+Section519::Section519(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 519) {
     page().frame(1).sleep(0.5).setBGM(21);
     page().frame(2).serif(P, "……别开玩笑了。");
     page().frame(3).serif("我轻轻拨开了她的手。");

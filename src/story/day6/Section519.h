@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section519 : public StorySection {
 public:
-    Section519(Main& main, GameScene* gameScene, int startNo = 0);
+    Section519(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

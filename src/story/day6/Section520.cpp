@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section520::Section520(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 520) {
+Section520::Section520(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 520) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif("她的手臂僵住了。").setPlaySE("SE_SHOCK");
     page().frame(3).serif("然后，她慢慢转到了我的面前。").setBGM(7);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section520 : public StorySection {
 public:
-    Section520(Main& main, GameScene* gameScene, int startNo = 0);
+    Section520(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section521::Section521(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 521) {
+Section521::Section521(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 521) {
     page().frame(1).sleep(0.5).setBGM(11, 1);
     page().frame(2);
     page().frame(3).serif(GAL, "……我去一下洗手间。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section521 : public StorySection {
 public:
-    Section521(Main& main, GameScene* gameScene, int startNo = 0);
+    Section521(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

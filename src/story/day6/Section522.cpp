@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section522::Section522(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 522) {
+Section522::Section522(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 522) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif(P, "……果然还是去看看吧。").setBGM(17);
     page().frame(3).serif(GAL, "……你怎么出来了？");

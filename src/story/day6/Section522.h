@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section522 : public StorySection {
 public:
-    Section522(Main& main, GameScene* gameScene, int startNo = 0);
+    Section522(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section523::Section523(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 523) {
+Section523::Section523(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 523) {
     page().frame(1).sleep(0.5).setBGM(11);
     page().frame(2).serif(P, "……先去把账结了吧。");
     page().frame(3).serif(GAL, "啊，被你抢先了！");

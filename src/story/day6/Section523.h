@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section523 : public StorySection {
 public:
-    Section523(Main& main, GameScene* gameScene, int startNo = 0);
+    Section523(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section524::Section524(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 524) {
+Section524::Section524(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 524) {
     page().frame(1).sleep(0.5).setBGM(11);
     page().frame(2).serif(P, "……怎么还不回来？").setPlaySE("SE_GIWAKU1");
     page().frame(3).serif(GAL, "我回来啦～让你久等了！");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section524 : public StorySection {
 public:
-    Section524(Main& main, GameScene* gameScene, int startNo = 0);
+    Section524(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

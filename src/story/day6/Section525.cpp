@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section525::Section525(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 525) {
+Section525::Section525(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 525) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif("走出店门，天已经快黑了。");
     page().frame(3).serif(GAL, "呐，最后再陪我去一个地方吧。");

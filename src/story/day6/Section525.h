@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section525 : public StorySection {
 public:
-    Section525(Main& main, GameScene* gameScene, int startNo = 0);
+    Section525(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

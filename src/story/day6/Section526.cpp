@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section526::Section526(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 526) {
+Section526::Section526(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 526) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(15);
     page().frame(1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section526 : public StorySection {
 public:
-    Section526(Main& main, GameScene* gameScene, int startNo = 0);
+    Section526(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

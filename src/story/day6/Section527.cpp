@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section527::Section527(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 527) {
+Section527::Section527(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 527) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif(GAL, "走，跟上去！");
     page().frame(3).serif(P, "喂，可丽饼还没吃完……");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section527 : public StorySection {
 public:
-    Section527(Main& main, GameScene* gameScene, int startNo = 0);
+    Section527(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section528::Section528(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 528) {
+Section528::Section528(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 528) {
     page().frame(1).sleep(0.5).setBGM(20);
     page().frame(2).serif(P, "……我相信她。");
     page().frame(3).serif(GAL, "真的？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section528 : public StorySection {
 public:
-    Section528(Main& main, GameScene* gameScene, int startNo = 0);
+    Section528(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

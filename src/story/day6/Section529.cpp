@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section529::Section529(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 529) {
+Section529::Section529(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 529) {
     page().frame(1).sleep(0.5).setBGM(17);
     page().frame(2).serif(P, "……就当我什么都没看见吧。");
     page().frame(3).serif(GAL, "你确定？");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section529 : public StorySection {
 public:
-    Section529(Main& main, GameScene* gameScene, int startNo = 0);
+    Section529(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section530::Section530(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 530) {
+Section530::Section530(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 530) {
     page().frame(1).sleep(0.5).setBGM(20);
     page().frame(2).serif(GAL, "好！心情不好的时候，就要喝点甜的！");
     page().frame(3).serif(P, "刚吃完可丽饼……");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section530 : public StorySection {
 public:
-    Section530(Main& main, GameScene* gameScene, int startNo = 0);
+    Section530(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

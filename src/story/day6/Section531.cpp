@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section531::Section531(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 531) {
+Section531::Section531(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 531) {
     const std::string man = "[男人]";
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(15);

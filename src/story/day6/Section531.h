@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section531 : public StorySection {
 public:
-    Section531(Main& main, GameScene* gameScene, int startNo = 0);
+    Section531(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section532::Section532(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 532) {
+Section532::Section532(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 532) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section532 : public StorySection {
 public:
-    Section532(Main& main, GameScene* gameScene, int startNo = 0);
+    Section532(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

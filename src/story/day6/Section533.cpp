@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section533::Section533(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 533) {
+Section533::Section533(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 533) {
     page().frame(1).sleep(0.5).setBGM(22);
     page().frame(2).serif("我们端着咖啡，悄悄换到了她身后的座位。");
     page().frame(5).serif(GAL, "（……小声点哦。）");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section533 : public StorySection {
 public:
-    Section533(Main& main, GameScene* gameScene, int startNo = 0);
+    Section533(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section534::Section534(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 534) {
+Section534::Section534(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 534) {
     page().frame(1).sleep(0.5).setBGM(22, 1);
     page().frame(1).serif("……我站了起来。");
     page().frame(2).fade();

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section534 : public StorySection {
 public:
-    Section534(Main& main, GameScene* gameScene, int startNo = 0);
+    Section534(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section535::Section535(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 535) {
+Section535::Section535(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 535) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(2).serif("我们又在角落里坐了一会儿。");
     page().frame(3).serif("他们聊了很久，久到我们的咖啡都凉了。");

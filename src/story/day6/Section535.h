@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section535 : public StorySection {
 public:
-    Section535(Main& main, GameScene* gameScene, int startNo = 0);
+    Section535(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section536::Section536(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 536) {
+Section536::Section536(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 536) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(1).fade();
     page().frame(2).serif("天完全黑了。街上的路灯一盏一盏亮了起来。");

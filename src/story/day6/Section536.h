@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section536 : public StorySection {
 public:
-    Section536(Main& main, GameScene* gameScene, int startNo = 0);
+    Section536(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -3,7 +3,7 @@
 namespace tavro {
 
 // Its pictures follow on from the fork's twelve frames, so the first page shows frame 13.
-Section1000::Section1000(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1000) {
+Section1000::Section1000(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1000) {
     const std::string senior = "[学长]";
     page().frame(13).setBGM(0).setPlaySE("SE_DON1");
     page().frame(14).serif("就在那一瞬间，她用力推开了学长。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1000 : public StorySection {
 public:
-    Section1000(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1000(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section1001::Section1001(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1001) {
+Section1001::Section1001(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1001) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1).setBGM(29, 1).fade();

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1001 : public StorySection {
 public:
-    Section1001(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1001(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

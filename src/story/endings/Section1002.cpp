@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section1002::Section1002(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1002) {
+Section1002::Section1002(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1002) {
     const std::string unseen = "[？？？]";
     page().frame(1).sleep(0.5).setBGM(29);
     page().frame(1).serif(KANO, "……你还记得吗？这个星期发生的那些事。");

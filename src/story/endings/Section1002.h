@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1002 : public StorySection {
 public:
-    Section1002(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1002(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-Section1003::Section1003(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1003) {
+Section1003::Section1003(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1003) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1).fade().setBGM(24);
     page().frame(3).serif("夜风吹过公园，树叶沙沙作响。");

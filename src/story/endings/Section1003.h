@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1003 : public StorySection {
 public:
-    Section1003(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1003(Main& main, GameHost* gameScene, int startNo = 0);
 
     // Only a full gal gauge leads to the evening that goes on into day 7; anything less, to the
     // birthday surprise alone. Pending points do not count.

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section1100::Section1100(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1100) {
+Section1100::Section1100(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1100) {
     const std::string unseen = "[？？？]";
     const std::string both = "[カノジョ＆ギャル]";
     page().frame(1).setFakeLoad();

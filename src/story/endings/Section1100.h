@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1100 : public StorySection {
 public:
-    Section1100(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1100(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section1101::Section1101(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1101) {
+Section1101::Section1101(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1101) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1101 : public StorySection {
 public:
-    Section1101(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1101(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

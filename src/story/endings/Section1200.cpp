@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section1200::Section1200(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1200) {
+Section1200::Section1200(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1200) {
     const std::string unseen = "[？？？]";
     const std::string both = "[カノジョ＆ギャル]";
     page().frame(1).setFakeLoad();

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1200 : public StorySection {
 public:
-    Section1200(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1200(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

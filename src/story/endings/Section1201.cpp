@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section1201::Section1201(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1201) {
+Section1201::Section1201(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1201) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(4).fade().setBGM(3, 1);

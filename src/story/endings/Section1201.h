@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1201 : public StorySection {
 public:
-    Section1201(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1201(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -3,7 +3,7 @@
 namespace tavro {
 
 // Day 7 opens with its card; the section starts only once the card has closed.
-Section1202::Section1202(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1202) {
+Section1202::Section1202(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1202) {
     page().sleep(0.5).setBGM(0);
     page().frame(1).serif("……现在回想起来，一切都是从那一天开始的。");
     page().frame(1).serif("真相大白的第二天。我比平时醒得早了很多。");

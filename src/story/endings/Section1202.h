@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1202 : public StorySection {
 public:
-    Section1202(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1202(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section1203::Section1203(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1203) {
+Section1203::Section1203(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1203) {
     page().setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1203 : public StorySection {
 public:
-    Section1203(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1203(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

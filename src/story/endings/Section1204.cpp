@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section1204::Section1204(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1204) {
+Section1204::Section1204(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1204) {
     const std::string unseen = "[？？？]";  // her, not yet in the picture
     page().sleep(0.5).setBGM(0);
     page().frame(1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1204 : public StorySection {
 public:
-    Section1204(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1204(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section1205::Section1205(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1205) {
+Section1205::Section1205(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1205) {
     page().setBGM(7, 1).sleep(0.5);
     page().frame(1).fade();
     page().frame(3).serif(KANO, "……我还以为，你要被她抢走了。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1205 : public StorySection {
 public:
-    Section1205(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1205(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

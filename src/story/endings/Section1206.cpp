@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section1206::Section1206(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1206) {
+Section1206::Section1206(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1206) {
     page().setBGM(0, 1).sleep(0.5);
     page().frame(1);
     page().frame(1).fade();

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1206 : public StorySection {
 public:
-    Section1206(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1206(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section1207::Section1207(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1207) {
+Section1207::Section1207(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1207) {
     page().setBGM(29).sleep(0.5);
     page().frame(1).fade();
     page().frame(3).serif("一个月后。我和她手牵着手，走在夜晚的街上。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1207 : public StorySection {
 public:
-    Section1207(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1207(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

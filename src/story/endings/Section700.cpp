@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section700::Section700(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 700) {
+Section700::Section700(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 700) {
     const std::string junior = "[学妹]";
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0, 1);

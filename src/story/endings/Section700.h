@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section700 : public StorySection {
 public:
-    Section700(Main& main, GameScene* gameScene, int startNo = 0);
+    Section700(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section701::Section701(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 701) {
+Section701::Section701(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 701) {
     page().frame(1).sleep(0.5).setBGM(0, 1);
     page().frame(1);
     page().frame(1).fade().setPlaySE("SE_BELL_DOOR").setBGM(14);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section701 : public StorySection {
 public:
-    Section701(Main& main, GameScene* gameScene, int startNo = 0);
+    Section701(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section702::Section702(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 702) {
+Section702::Section702(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 702) {
     page().frame(1).sleep(0.5).setBGM(14);
     page().frame(2).serif(GAL, "我一直在想，要是那天我没说那种话就好了。");
     page().frame(3).serif("她的声音在发抖。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section702 : public StorySection {
 public:
-    Section702(Main& main, GameScene* gameScene, int startNo = 0);
+    Section702(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section703::Section703(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 703) {
+Section703::Section703(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 703) {
     page().frame(2).setBGM(12);
     page().frame(3).serif("怀里的她，身体一下子僵住了。");
     page().frame(4).serif(GAL, "……你、你干什么啊，突然……").setBGM(0, 1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section703 : public StorySection {
 public:
-    Section703(Main& main, GameScene* gameScene, int startNo = 0);
+    Section703(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

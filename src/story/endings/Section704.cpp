@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section704::Section704(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 704) {
+Section704::Section704(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 704) {
     const std::string tv = "[电视]", unseen = "[？？？]";
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(28);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section704 : public StorySection {
 public:
-    Section704(Main& main, GameScene* gameScene, int startNo = 0);
+    Section704(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section800 : public StorySection {
 public:
-    Section800(Main& main, GameScene* gameScene, int startNo = 0);
+    Section800(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section801::Section801(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 801) {
+Section801::Section801(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 801) {
     const std::string both = "[カノジョ＆ギャル]";
     page().frame(1).sleep(0.5).setBGM(5);
     page().frame(2);

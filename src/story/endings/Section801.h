@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section801 : public StorySection {
 public:
-    Section801(Main& main, GameScene* gameScene, int startNo = 0);
+    Section801(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

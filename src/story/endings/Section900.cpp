@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section900::Section900(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 900) {
+Section900::Section900(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 900) {
     page().frame(1).setFakeLoad();
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section900 : public StorySection {
 public:
-    Section900(Main& main, GameScene* gameScene, int startNo = 0);
+    Section900(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

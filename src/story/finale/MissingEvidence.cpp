@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-MissingEvidence::MissingEvidence(Main& m, GameScene* g, int startNo, int sectionNo, const std::string& weekday)
+MissingEvidence::MissingEvidence(Main& m, GameHost* g, int startNo, int sectionNo, const std::string& weekday)
     : StorySection(m, g, startNo, sectionNo) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(1).serif("我把手伸进口袋——里面什么也没有。");

@@ -11,7 +11,7 @@ namespace tavro {
 class MissingEvidence : public StorySection {
 public:
     // weekday: the day named in his regret ("星期一" ...).
-    MissingEvidence(Main& main, GameScene* gameScene, int startNo, int sectionNo, const std::string& weekday);
+    MissingEvidence(Main& main, GameHost* gameScene, int startNo, int sectionNo, const std::string& weekday);
 };
 
 }  // namespace tavro

@@ -11,7 +11,7 @@ constexpr int KANO_FAITHFUL_POINT = 50;
 
 }  // namespace
 
-Section1300::Section1300(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 1300) {
+Section1300::Section1300(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 1300) {
     page().frame(1).setFakeLoad();
     page().frame(2).sleep(0.5).setBGM(23);
     page().frame(2);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section1300 : public StorySection {
 public:
-    Section1300(Main& main, GameScene* gameScene, int startNo = 0);
+    Section1300(Main& main, GameHost* gameScene, int startNo = 0);
     int getNextSectionNo(int bunkiNo = 0) override;
 };
 

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section600::Section600(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 600) {
+Section600::Section600(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 600) {
     const std::string senior = "[学长]";
     page().frame(13).serif(GAL, "——喂！你们两个，在干什么呢！").setPlaySE("SE_SHOCK2").setBGM(0);
     page().frame(14).serif("一个熟悉的声音，从背后划破了夜色。").setVib(3, 0.3);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section600 : public StorySection {
 public:
-    Section600(Main& main, GameScene* gameScene, int startNo = 0);
+    Section600(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section601::Section601(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 601) {
+Section601::Section601(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 601) {
     page().frame(1).sleep(0.5).setBGM(13);
     page().frame(2).serif(P, "先说第一天。社团聚餐的那个晚上。");
     page().frame(3).serif(P, "聚餐十二点就散了。可你凌晨两点多，才发消息说到家。");

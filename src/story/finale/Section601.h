@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section601 : public StorySection {
 public:
-    Section601(Main& main, GameScene* gameScene, int startNo = 0);
+    Section601(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

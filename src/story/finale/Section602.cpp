@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section602::Section602(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 602) {
+Section602::Section602(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 602) {
     page().frame(1).sleep(0.5).setBGM(13);
     page().frame(2).setPlaySE("SE_GIWAKU2");
     page().frame(3).serif(P, "这是第一天晚上，你发给我的消息。我截了图。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section602 : public StorySection {
 public:
-    Section602(Main& main, GameScene* gameScene, int startNo = 0);
+    Section602(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

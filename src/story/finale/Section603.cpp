@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section603::Section603(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 603) {
+Section603::Section603(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 603) {
     page().frame(1).sleep(0.5).setBGM(13);
     page().frame(2).setPlaySE("SE_GIWAKU2");
     page().frame(3).serif(P, "这是学长的学生证。");

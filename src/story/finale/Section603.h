@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section603 : public StorySection {
 public:
-    Section603(Main& main, GameScene* gameScene, int startNo = 0);
+    Section603(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section604::Section604(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 604) {
+Section604::Section604(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 604) {
     page().frame(1).sleep(0.5).setBGM(13);
     page().frame(2).setPlaySE("SE_GIWAKU2");
     page().frame(3).serif(P, "这是第三天晚上，粘在我外套袖口上的。");

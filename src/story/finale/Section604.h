@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section604 : public StorySection {
 public:
-    Section604(Main& main, GameScene* gameScene, int startNo = 0);
+    Section604(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section605::Section605(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 605) {
+Section605::Section605(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 605) {
     page().frame(1).sleep(0.5).setBGM(13);
     page().frame(2).setPlaySE("SE_GIWAKU2");
     page().frame(3).serif("我从口袋里拿出一个信封，把里面的碎纸片倒在了手心。");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section605 : public StorySection {
 public:
-    Section605(Main& main, GameScene* gameScene, int startNo = 0);
+    Section605(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

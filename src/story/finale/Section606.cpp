@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section606::Section606(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 606) {
+Section606::Section606(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 606) {
     badEndRootFlg = 1;
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif("我从包里拿出了那个小盒子。");

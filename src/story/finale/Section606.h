@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section606 : public StorySection {
 public:
-    Section606(Main& main, GameScene* gameScene, int startNo = 0);
+    Section606(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section607::Section607(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 607) {
+Section607::Section607(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 607) {
     badEndRootFlg = 1;
     page().frame(1).sleep(0.5).setBGM(12);
     page().frame(2).serif(KANO, "……呜……");

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section607 : public StorySection {
 public:
-    Section607(Main& main, GameScene* gameScene, int startNo = 0);
+    Section607(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

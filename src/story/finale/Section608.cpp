@@ -1,6 +1,6 @@
 #include "story/finale/Section608.h"
 
-#include "engine/GameScene.h"
+#include "engine/GameHost.h"
 #include "shell/Main.h"
 
 namespace tavro {
@@ -13,7 +13,7 @@ constexpr int END_NO = 1;
 
 }  // namespace
 
-Section608::Section608(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 608) {
+Section608::Section608(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 608) {
     badEndRootFlg = 1;
     const std::string junior = "[学妹]";
     page().frame(1).sleep(0.5).setBGM(0);

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section608 : public StorySection {
 public:
-    Section608(Main& main, GameScene* gameScene, int startNo = 0);
+    Section608(Main& main, GameHost* gameScene, int startNo = 0);
     void _start() override;
     int getNextSectionNo(int bunkiNo = 0) override;
 };

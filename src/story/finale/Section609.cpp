@@ -11,7 +11,7 @@ constexpr int GAL_CARES_POINT = 10;
 
 }  // namespace
 
-Section609::Section609(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 609) {
+Section609::Section609(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 609) {
     page().frame(1).sleep(0.5).setBGM(11, 1);
     page().frame(4).serif(KANO, "……证据呢？");
     page().frame(5).serif(KANO, "你说你有证据，结果什么都拿不出来嘛。");

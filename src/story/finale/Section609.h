@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section609 : public StorySection {
 public:
-    Section609(Main& main, GameScene* gameScene, int startNo = 0);
+    Section609(Main& main, GameHost* gameScene, int startNo = 0);
     int getNextSectionNo(int bunkiNo = 0) override;
 };
 

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section610 : public StorySection {
 public:
-    Section610(Main& main, GameScene* gameScene, int startNo = 0);
+    Section610(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section611 : public StorySection {
 public:
-    Section611(Main& main, GameScene* gameScene, int startNo = 0);
+    Section611(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section612 : public StorySection {
 public:
-    Section612(Main& main, GameScene* gameScene, int startNo = 0);
+    Section612(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

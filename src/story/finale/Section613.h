@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section613 : public StorySection {
 public:
-    Section613(Main& main, GameScene* gameScene, int startNo = 0);
+    Section613(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

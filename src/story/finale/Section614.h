@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section614 : public StorySection {
 public:
-    Section614(Main& main, GameScene* gameScene, int startNo = 0);
+    Section614(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

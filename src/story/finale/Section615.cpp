@@ -2,6 +2,6 @@
 
 namespace tavro {
 
-Section615::Section615(Main& m, GameScene* g, int startNo) : MissingEvidence(m, g, startNo, 615, "星期一") {}
+Section615::Section615(Main& m, GameHost* g, int startNo) : MissingEvidence(m, g, startNo, 615, "星期一") {}
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section615 : public MissingEvidence {
 public:
-    Section615(Main& main, GameScene* gameScene, int startNo = 0);
+    Section615(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

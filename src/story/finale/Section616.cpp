@@ -2,6 +2,6 @@
 
 namespace tavro {
 
-Section616::Section616(Main& m, GameScene* g, int startNo) : MissingEvidence(m, g, startNo, 616, "星期二") {}
+Section616::Section616(Main& m, GameHost* g, int startNo) : MissingEvidence(m, g, startNo, 616, "星期二") {}
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section616 : public MissingEvidence {
 public:
-    Section616(Main& main, GameScene* gameScene, int startNo = 0);
+    Section616(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

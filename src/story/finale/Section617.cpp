@@ -2,6 +2,6 @@
 
 namespace tavro {
 
-Section617::Section617(Main& m, GameScene* g, int startNo) : MissingEvidence(m, g, startNo, 617, "星期三") {}
+Section617::Section617(Main& m, GameHost* g, int startNo) : MissingEvidence(m, g, startNo, 617, "星期三") {}
 
 }  // namespace tavro

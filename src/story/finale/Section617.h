@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section617 : public MissingEvidence {
 public:
-    Section617(Main& main, GameScene* gameScene, int startNo = 0);
+    Section617(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,6 +2,6 @@
 
 namespace tavro {
 
-Section618::Section618(Main& m, GameScene* g, int startNo) : MissingEvidence(m, g, startNo, 618, "星期四") {}
+Section618::Section618(Main& m, GameHost* g, int startNo) : MissingEvidence(m, g, startNo, 618, "星期四") {}
 
 }  // namespace tavro

@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section618 : public MissingEvidence {
 public:
-    Section618(Main& main, GameScene* gameScene, int startNo = 0);
+    Section618(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -2,6 +2,6 @@
 
 namespace tavro {
 
-Section619::Section619(Main& m, GameScene* g, int startNo) : MissingEvidence(m, g, startNo, 619, "星期五") {}
+Section619::Section619(Main& m, GameHost* g, int startNo) : MissingEvidence(m, g, startNo, 619, "星期五") {}
 
 }  // namespace tavro

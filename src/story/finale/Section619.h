@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section619 : public MissingEvidence {
 public:
-    Section619(Main& main, GameScene* gameScene, int startNo = 0);
+    Section619(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

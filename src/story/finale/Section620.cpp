@@ -2,7 +2,7 @@
 
 namespace tavro {
 
-Section620::Section620(Main& m, GameScene* g, int startNo) : StorySection(m, g, startNo, 620) {
+Section620::Section620(Main& m, GameHost* g, int startNo) : StorySection(m, g, startNo, 620) {
     page().frame(1).sleep(0.5).setBGM(0);
     page().frame(2).serif(KANO, "……就这个？");
     page().frame(2).serif(KANO, "这种东西，能说明什么啊。");

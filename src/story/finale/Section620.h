@@ -6,7 +6,7 @@ namespace tavro {
 
 class Section620 : public StorySection {
 public:
-    Section620(Main& main, GameScene* gameScene, int startNo = 0);
+    Section620(Main& main, GameHost* gameScene, int startNo = 0);
 };
 
 }  // namespace tavro

@@ -12,6 +12,7 @@
 #include "engine/SerifBoard.h"
 #include "platform/services/TempDir.h"
 #include "shell/MainFixture.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 // The prologue's first section as a test script: a two-page line, two fade pages, a last line.
 class BoardStory : public Section {
 public:
-    BoardStory(Main& m, GameScene* g, int startNo) : Section(m, g, TYPE_NOVEL, startNo, -1) {
+    BoardStory(Main& m, GameHost* g, int startNo) : Section(m, g, TYPE_NOVEL, startNo, -1) {
         page().serif("[カノジョ]", "第一行\n第二行\n第三行\n第四行\n第五行");
         page().fade();
         page().fade();
@@ -37,7 +38,7 @@ protected:
         m().textSpeed = 2;
         m().moveScene(Main::SCENE_GAME);
         game->settle();
-        scene = m().gameScene.get();
+        scene = gameSceneOf(m());
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(scene->serif_board, nullptr);
         ASSERT_NE(scene->blackFade, nullptr);

@@ -1,6 +1,7 @@
 // The panels in the real game scene: the scene's frame handler ticks them once a frame, opens
 // and closes the bar with its buttons, and runs the interrogation gauge in the bar's place.
 #include "engine/hud/HudFixture.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -16,7 +17,7 @@ protected:
         game->settle();
         game->frames(30);
         ASSERT_NE(game->m().gameScene, nullptr);
-        scene = game->m().gameScene.get();
+        scene = gameSceneOf(game->m());
         ASSERT_NE(scene->info_bar, nullptr);
         ASSERT_NE(scene->at_gauge, nullptr);
         ASSERT_NE(scene->item_btn, nullptr);

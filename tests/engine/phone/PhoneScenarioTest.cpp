@@ -17,6 +17,7 @@
 #include "shell/SeMaster.h"
 #include "shell/SeSound.h"
 #include "text/TextField.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -26,7 +27,7 @@ constexpr int KANO = Smapho::CHARA_KANO;
 // The prologue's place in the story, written as a messenger scene.
 class MessengerSection : public Section {
 public:
-    MessengerSection(Main& m, GameScene* g, int startNo) : Section(m, g, TYPE_NOVEL, startNo, -1) {
+    MessengerSection(Main& m, GameHost* g, int startNo) : Section(m, g, TYPE_NOVEL, startNo, -1) {
         page();                                                        // 0: the snapshot is taken here
         page().lime_getMsg(KANO, "在吗？");                             // 1: arrives with the phone closed
         page().lime_open();                                            // 2
@@ -50,13 +51,13 @@ protected:
         m().moveScene(Main::SCENE_GAME);
         game->settle();
         ASSERT_TRUE(m().gameScene);
-        ASSERT_TRUE(m().gameScene->started);
+        ASSERT_TRUE(gameSceneOf(m())->started);
         ASSERT_NE(scene().phone_pop, nullptr);
     }
     void TearDown() override { game.reset(); }
 
     Main& m() { return game->m(); }
-    GameScene& scene() { return *m().gameScene; }
+    GameScene& scene() { return *gameSceneOf(m()); }
     Smapho& sp() { return *scene().phone_pop->smapho; }
     void advance(int frames = 10) {
         scene().toNext();

@@ -12,6 +12,7 @@
 #include "shell/PopUp.h"
 #include "shell/StoredValues.h"
 #include "shell/MainFixture.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 
@@ -25,7 +26,7 @@ public:
     static constexpr int GRAPH = -2;  // take the successor from the section graph
 
     // clip: the library clip to show ("Section" + clip), -1 for none.
-    TestSection(Main& m, GameScene* g, int startNo, int no, const PageScript& script, int clip = -1)
+    TestSection(Main& m, GameHost* g, int startNo, int no, const PageScript& script, int clip = -1)
         : Section(m, g, TYPE_NOVEL, startNo, clip), no(no) {
         script(*this);
         if (pageVector.empty()) page();
@@ -56,7 +57,7 @@ public:
 class SceneTest : public ::testing::Test {
 protected:
     void def(int no, PageScript script = [](TestSection&) {}, int clip = -1) {
-        sections.add(Section::className(no), [no, script, clip](Main& m, GameScene* g, int startNo) {
+        sections.add(Section::className(no), [no, script, clip](Main& m, GameHost* g, int startNo) {
             return std::make_shared<TestSection>(m, g, startNo, no, script, clip);
         });
     }
@@ -79,7 +80,7 @@ protected:
         return scene();
     }
     GameScene& scene() {
-        auto& s = m().gameScene2 && m().nowScene == m().gameScene2 ? m().gameScene2 : m().gameScene;
+        GameScene* s = m().gameScene2 && m().nowScene == m().gameScene2 ? replaySceneOf(m()) : gameSceneOf(m());
         EXPECT_TRUE(s);
         return *s;
     }

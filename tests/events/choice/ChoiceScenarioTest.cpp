@@ -9,6 +9,7 @@
 #include "platform/services/TempDir.h"
 #include "shell/FlagManager.h"
 #include "shell/MainFixture.h"
+#include "support/SceneOf.h"
 #include "story/StoryClasses.h"
 #include "time/Random.h"
 
@@ -33,7 +34,7 @@ TEST_F(ChoiceScenario, TheFirstQuestionTakesEffectWhenItsCloseEnds) {
     game.m().moveScene(Main::SCENE_GAME);
     game.settle();
     ASSERT_TRUE(game.m().gameScene);
-    GameScene& scene = *game.m().gameScene;
+    GameScene& scene = *gameSceneOf(game.m());
     SelectPop& pop = *scene.select_pop;
     // Page by page, as the presses would advance it, up to the question.
     for (int n = 0; n < 40 && pop.stat == PopUp::STAT_CLOSED; ++n) {

@@ -16,7 +16,7 @@ using EndScreens = PopupStage;
 // A bad-end section whose retry resumes at the given section.
 class BadEndSection : public Section {
 public:
-    BadEndSection(Main& m, GameScene* g, int continueNo) : Section(m, g, TYPE_NOVEL, 0, -1) {
+    BadEndSection(Main& m, GameHost* g, int continueNo) : Section(m, g, TYPE_NOVEL, 0, -1) {
         page();
         badEndFlg = 1;
         badEndContinueSectionNo = continueNo;

@@ -21,7 +21,7 @@ namespace tavro::test {
 template <class Cue>
 class CueSection : public Section {
 public:
-    CueSection(Main& m, GameScene* g, int startNo) : Section(m, g, TYPE_NOVEL, startNo, -1) {
+    CueSection(Main& m, GameHost* g, int startNo) : Section(m, g, TYPE_NOVEL, startNo, -1) {
         Cue::apply(page().frame(1), m.sectionNo);
         page().frame(1).serif("……");
         page().frame(1).serif("……");

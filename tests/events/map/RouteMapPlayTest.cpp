@@ -16,6 +16,7 @@
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
 #include "title/TitleScene.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -33,13 +34,13 @@ protected:
         Main& m = game.m();
         const Map2Pop* seen = nullptr;
         ASSERT_TRUE(player.play([&] {
-            Map2Pop* pop = m.gameScene ? m.gameScene->map2_pop.get() : nullptr;
+            Map2Pop* pop = m.gameScene ? gameSceneOf(m)->map2_pop.get() : nullptr;
             if (pop && pop->stat == PopUp::STAT_OPENING && pop != seen) {
                 openings.push_back({m.chapterNo, m.sectionNo, pop->modeFlg});
                 seen = pop;
             }
             if (pop && pop->stat == PopUp::STAT_CLOSED) seen = nullptr;
-            return m.sectionNo == 100 && m.gameScene && m.gameScene->section;
+            return m.sectionNo == 100 && m.gameScene && gameSceneOf(m)->section;
         })) << player.where();
     }
 
@@ -91,7 +92,7 @@ TEST_F(RouteMapPlay, JumpFromTheGameRestoresTheSectionAndKeepsTheVisits) {
     StoryDriver player(game, {0, 0, 0, 1});
     Main& m = game.m();
     ASSERT_TRUE(player.play([&] {
-        return m.sectionNo == 5 && m.gameScene && m.gameScene->section && !m.gameScene->isActiveAnyPopUp();
+        return m.sectionNo == 5 && m.gameScene && gameSceneOf(m)->section && !gameSceneOf(m)->isActiveAnyPopUp();
     })) << player.where();
     const int seq3 = [&] {
         for (int i = 0; i < Main::SEQUENCE_NUM_MAX; ++i)
@@ -102,7 +103,7 @@ TEST_F(RouteMapPlay, JumpFromTheGameRestoresTheSectionAndKeepsTheVisits) {
     // The preview of a played section reads its pages.
     const std::string preview = MapField::previewText(m, 3);
     EXPECT_FALSE(preview.empty());
-    GameScene* before = m.gameScene.get();
+    GameScene* before = gameSceneOf(m);
     ItemManager::getInstance().addItem(ItemPro::ITEM_SS);  // items belong to the whole game
     EXPECT_EQ(m.gaugePoint[0], 52) << "the prologue's -3 and day 1's first +5";
     m.loadOptionNGFlg = 0;
@@ -122,7 +123,7 @@ TEST_F(RouteMapPlay, JumpFromTheGameRestoresTheSectionAndKeepsTheVisits) {
     EXPECT_EQ(m.sequenceNo, seq3);
     EXPECT_EQ(pop.loadKakuninPop->stat, PopUp::STAT_OPENED);
     EXPECT_NE(m.loadingMC, nullptr);
-    ASSERT_TRUE(waitFor(game, [&] { return m.gameScene && m.gameScene->section && m.sectionNo == 3; }))
+    ASSERT_TRUE(waitFor(game, [&] { return m.gameScene && gameSceneOf(m)->section && m.sectionNo == 3; }))
         << "section " << m.sectionNo << " seq " << m.sequenceNo;
     EXPECT_EQ(m.sequenceNo, seq3);
     EXPECT_EQ(m.mainRecord().get("sequenceNo"), seq3) << "a continue after quitting starts here";
@@ -139,18 +140,18 @@ TEST_F(RouteMapPlay, JumpFromTheTitleSkipsTheConfirmationOnceTurnedOff) {
     Main& m = game.m();
     m.saveLoadOptionNG(1);
     m.moveScene(Main::SCENE_TITLE);
-    auto titleMap = [&] { return m.titleScene ? dynamic_cast<MapPop*>(m.titleScene->map_pop.get()) : nullptr; };
+    auto titleMap = [&] { return m.titleScene ? dynamic_cast<MapPop*>(titleSceneOf(m)->map_pop.get()) : nullptr; };
     // The title is up once it has started its popups and its curtain has gone.
     ASSERT_TRUE(waitFor(game, [&] { return titleMap() && titleMap()->mapField->main && !m.gameScene && !m.loadingMC; }));
     MapPop* pop = titleMap();
-    m.titleScene->openMapPop();
+    titleSceneOf(m)->openMapPop();
     EXPECT_EQ(pop->mapNo, 2);
     game.frames(14);
     tapOn(game, pop->prev_btn);
     ASSERT_EQ(pop->mapNo, 1);
     jumpThrough(game, *pop, 1);  // section 3
     EXPECT_EQ(pop->loadKakuninPop->stat, PopUp::STAT_CLOSED);
-    ASSERT_TRUE(waitFor(game, [&] { return m.gameScene && m.gameScene->section && m.sectionNo == 3; }));
+    ASSERT_TRUE(waitFor(game, [&] { return m.gameScene && gameSceneOf(m)->section && m.sectionNo == 3; }));
     EXPECT_EQ(m.secInFlgArray[13], 1);  // visits stay
 }
 

@@ -21,7 +21,7 @@ using Lines = std::vector<std::pair<std::string, std::string>>;  // speaker, tex
 // A section that only holds the pages it is given.
 class ScriptSection : public Section {
 public:
-    ScriptSection(Main& m, GameScene* g, int startNo, const Lines& lines) : Section(m, g, TYPE_NOVEL, startNo, -1) {
+    ScriptSection(Main& m, GameHost* g, int startNo, const Lines& lines) : Section(m, g, TYPE_NOVEL, startNo, -1) {
         for (const auto& [name, text] : lines) {
             if (name.empty()) page().serif(text);
             else page().serif(name, text);
@@ -47,7 +47,7 @@ protected:
         };
         for (const auto& [no, lines] : scripts) {
             const Lines copy = lines;
-            classes.add(Section::className(no), [copy](Main& m, GameScene* g, int s) {
+            classes.add(Section::className(no), [copy](Main& m, GameHost* g, int s) {
                 return std::make_shared<ScriptSection>(m, g, s, copy);
             });
         }

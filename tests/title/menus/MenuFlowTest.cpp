@@ -15,6 +15,7 @@
 #include "title/LogPop.h"
 #include "title/MenuPop.h"
 #include "title/TitleBackPop.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -28,7 +29,7 @@ protected:
         game.emplace(dir.path(), Device{}, &classes);
     }
 
-    GameScene& scene() { return *game->m().gameScene; }
+    GameScene& scene() { return *gameSceneOf(game->m()); }
     // A press and a release on the object's centre, a frame apart.
     void tap(const DisplayObject* o) {
         ASSERT_NE(o, nullptr);
@@ -149,7 +150,7 @@ TEST_F(MenuFlow, BackToTitleFromTheMenuAndIntoTheSameSectionAgain) {
     ASSERT_EQ(game->counts.gamesBuilt, built + 1);
     EXPECT_EQ(game->m().sectionNo, FIRST_ANSWERED);
     ASSERT_NE(game->m().gameScene, nullptr);
-    EXPECT_EQ(game->m().gameScene->section->nowPageNo, 0);
+    EXPECT_EQ(gameSceneOf(game->m())->section->nowPageNo, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "display/Stage.h"
 #include "platform/services/TempDir.h"
 #include "shell/MainFixture.h"
+#include "support/SceneOf.h"
 #include "shell/PopUp.h"
 #include "story/StoryClasses.h"
 #include "title/TitleScene.h"
@@ -23,7 +24,7 @@ protected:
     }
 
     Main& m() { return game->m(); }
-    TitleScene& title() { return *m().titleScene; }
+    TitleScene& title() { return *titleSceneOf(m()); }
 
     static Point centre(const DisplayObject* o) {
         const Rect b = o->stageBounds();

@@ -9,6 +9,7 @@
 #include "shell/MainFixture.h"
 #include "shell/StoredValues.h"
 #include "title/TitleScene.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -37,16 +38,16 @@ TEST(TitleResetRestart, PushStepAndInstallReportRunAgainAtTheNextTitleStart) {
 
     // Answered at last: a restart of the title asks no more.
     m.so_main->set("install", 1);
-    m.titleScene->_restart();
+    titleSceneOf(m)->_restart();
     game.settle();
     game.frames(5);
     EXPECT_EQ(installRequests(*game.rt), first);
 
     // The reset erases both marks; the next title start runs both steps again.
-    m.titleScene->resetGameData();
+    titleSceneOf(m)->resetGameData();
     EXPECT_EQ(stored(m, "pushFlg"), 0);
     EXPECT_EQ(stored(m, "install"), 0);
-    m.titleScene->_restart();
+    titleSceneOf(m)->_restart();
     game.settle();
     game.frames(5);
     EXPECT_EQ(stored(m, "pushFlg"), 1);

@@ -23,6 +23,7 @@
 #include "title/StillPop.h"
 #include "title/TitleBackPop.h"
 #include "title/scene/TitleFixture.h"
+#include "support/SceneOf.h"
 
 namespace tavro::test {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(Title, PlaythroughFromLaunchBackToTheTitleAndContinue) {
     tap(title().reset_btn);
     game->settle();
     ASSERT_TRUE(m().gameScene);
-    GameScene& g = *m().gameScene;
+    GameScene& g = *gameSceneOf(m());
     for (int i = 0; i < 600 && !(g.section && g.section->nowPageNo >= 2 && g.info_bar->visible() &&
                                   g.info_bar->y() == g.info_bar->stdY2);
          ++i) {
@@ -273,7 +274,7 @@ TEST_F(Gallery, OnlyAClearedEndingStartsItsReplay) {
     EXPECT_EQ(m().nextSceneNo, Main::SCENE_GAME2);
     for (int i = 0; i < 200 && m().loadingMC && !m().loadingMC->switched; ++i) game->frames(1);
     ASSERT_TRUE(m().gameScene2);
-    EXPECT_EQ(m().gameScene2->playMode, GameScene::PLAYMODE_REPLAY);
+    EXPECT_EQ(replaySceneOf(m())->playMode, GameScene::PLAYMODE_REPLAY);
 }
 
 TEST_F(Title, ThreeConfirmationsEraseEverythingButFastTapsDoNot) {

@@ -1,1 +1,0 @@
-list(APPEND COMMON_SOURCES MyUtil.cpp)

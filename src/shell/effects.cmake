@@ -1,1 +1,0 @@
-list(APPEND SHELL_SOURCES SeRegister.cpp SeMaster.cpp SeSound.cpp)

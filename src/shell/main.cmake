@@ -1,1 +1,0 @@
-list(APPEND SHELL_SOURCES Main.cpp LoadingMC.cpp SaveNotice.cpp EffectLog.cpp ShellState.cpp)

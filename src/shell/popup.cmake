@@ -1,1 +1,0 @@
-list(APPEND SHELL_SOURCES PopUp.cpp)
