@@ -143,29 +143,86 @@ void GameScene::findChildren() {
     close_btn = child("close_btn");
 }
 
+// What a popup is to the scene, as flags of its row.
 namespace {
 
-// A popup's instance name is the scene field that holds it, so input scripts and dumps can find it.
-std::string popUpInstanceName(std::string_view symbol) {
-    static const std::map<std::string_view, const char*> names = {
-        {"ItemPop", "item_pop"}, {"ItemGetPop", "itemGet_pop"}, {"TPPop", "tp_pop"}, {"LimitQPop", "limitQ_pop"},
-        {"SelectPop", "select_pop"}, {"GaugePop", "gauge_pop"}, {"MenuPop", "menu_pop"}, {"MapPop", "map_pop"},
-        {"MapHelpPop", "mapHelp_pop"}, {"TitleBackPop", "titleBack_pop"}, {"LogPop", "log_pop"},
-        {"SettingPop", "setting_pop"}, {"FakeLoadPop", "fakeLoad_pop"}, {"Map2Pop", "map2_pop"},
-        {"ATStartPop", "atStart_pop"}, {"ATFailPop", "atFail_pop"}, {"ATClearPop", "atClear_pop"},
-        {"ATTimeoutPop", "atTimeout_pop"}, {"HappyEndPop", "happyEnd_pop"}, {"EndingPop", "ending_pop"},
-        {"GaugeEffPop", "gaugeEff_pop"}, {"ContinuePop", "continue_pop"}, {"DayStartPop", "dayStart_pop"},
-        {"Tuto1Pop", "tuto1_pop"}, {"Tuto2Pop", "tuto2_pop"}, {"StartPop", "start_pop"}};
-    auto it = names.find(symbol);
-    return it == names.end() ? std::string(symbol) : it->second;
-}
+constexpr unsigned UP_FRONT = 1;             // built with the scene; the others on first use
+constexpr unsigned WAKU = 2;                 // carries a banner's reserved frame
+constexpr unsigned WAKU_IN = 4;              // carries it inside its contents "_in"
+constexpr unsigned KEEPS_INFO_BAR_SHUT = 8;  // the info bar does not open while it is up
+constexpr unsigned PAUSES_PLAY = 16;         // the loop's countdowns wait while it is up
+
+template <class M>
+struct PopUpField;
+template <class T>
+struct PopUpField<std::shared_ptr<T> GameScene::*> {
+    using type = T;
+};
 
 }  // namespace
+
+struct GameScene::PopUpRow {
+    const char* symbol;  // the library symbol, also the class name the state dump lists
+    const char* name;    // the instance name: the field that holds it, so scripts and dumps find it
+    unsigned traits;
+    PopUp* (*get)(const GameScene&);
+    void (*build)(GameScene&, const PopUpRow&);
+
+    bool has(unsigned trait) const { return (traits & trait) != 0; }
+};
+
+template <auto Field>
+GameScene::PopUpRow GameScene::row(const char* symbol, const char* name, unsigned traits) {
+    using T = typename PopUpField<decltype(Field)>::type;
+    return {symbol, name, traits, [](const GameScene& g) -> PopUp* { return (g.*Field).get(); },
+            [](GameScene& g, const PopUpRow& r) { g.*Field = g.buildPopUp<T>(r.symbol); }};
+}
+
+const std::vector<GameScene::PopUpRow>& GameScene::popUpTable() {
+    static const std::vector<PopUpRow> table = {
+        row<&GameScene::item_pop>("ItemPop", "item_pop", UP_FRONT | PAUSES_PLAY),
+        row<&GameScene::itemGet_pop>("ItemGetPop", "itemGet_pop", UP_FRONT),
+        row<&GameScene::tp_pop>("TPPop", "tp_pop", UP_FRONT | KEEPS_INFO_BAR_SHUT),
+        row<&GameScene::limitQ_pop>("LimitQPop", "limitQ_pop", UP_FRONT),
+        row<&GameScene::select_pop>("SelectPop", "select_pop", UP_FRONT),
+        row<&GameScene::gauge_pop>("GaugePop", "gauge_pop", UP_FRONT | WAKU_IN | KEEPS_INFO_BAR_SHUT),
+        row<&GameScene::menu_pop>("MenuPop", "menu_pop", UP_FRONT | WAKU | KEEPS_INFO_BAR_SHUT | PAUSES_PLAY),
+        row<&GameScene::map_pop>("MapPop", "map_pop", UP_FRONT | KEEPS_INFO_BAR_SHUT | PAUSES_PLAY),
+        row<&GameScene::mapHelp_pop>("MapHelpPop", "mapHelp_pop", UP_FRONT),
+        row<&GameScene::titleBack_pop>("TitleBackPop", "titleBack_pop",
+                                       UP_FRONT | WAKU | KEEPS_INFO_BAR_SHUT | PAUSES_PLAY),
+        row<&GameScene::log_pop>("LogPop", "log_pop", UP_FRONT | WAKU | KEEPS_INFO_BAR_SHUT | PAUSES_PLAY),
+        row<&GameScene::setting_pop>("SettingPop", "setting_pop", UP_FRONT | WAKU | KEEPS_INFO_BAR_SHUT | PAUSES_PLAY),
+        row<&GameScene::fakeLoad_pop>("FakeLoadPop", "fakeLoad_pop", UP_FRONT | WAKU),
+        // Pauses play only without the bad end's screen behind it (isPopUpPause).
+        row<&GameScene::map2_pop>("Map2Pop", "map2_pop", UP_FRONT | WAKU | KEEPS_INFO_BAR_SHUT),
+        row<&GameScene::atStart_pop>("ATStartPop", "atStart_pop", KEEPS_INFO_BAR_SHUT),
+        row<&GameScene::atFail_pop>("ATFailPop", "atFail_pop", WAKU | KEEPS_INFO_BAR_SHUT),
+        row<&GameScene::atClear_pop>("ATClearPop", "atClear_pop", WAKU | KEEPS_INFO_BAR_SHUT),
+        row<&GameScene::atTimeout_pop>("ATTimeoutPop", "atTimeout_pop", KEEPS_INFO_BAR_SHUT),
+        row<&GameScene::happyEnd_pop>("HappyEndPop", "happyEnd_pop", WAKU_IN | KEEPS_INFO_BAR_SHUT),
+        row<&GameScene::ending_pop>("EndingPop", "ending_pop", KEEPS_INFO_BAR_SHUT),
+        row<&GameScene::gaugeEff_pop>("GaugeEffPop", "gaugeEff_pop", 0),
+        row<&GameScene::continue_pop>("ContinuePop", "continue_pop", WAKU | KEEPS_INFO_BAR_SHUT),
+        row<&GameScene::dayStart_pop>("DayStartPop", "dayStart_pop", KEEPS_INFO_BAR_SHUT),
+        row<&GameScene::tuto1_pop>("Tuto1Pop", "tuto1_pop", 0),
+        row<&GameScene::tuto2_pop>("Tuto2Pop", "tuto2_pop", 0),
+        row<&GameScene::start_pop>("StartPop", "start_pop", 0),
+    };
+    return table;
+}
+
+const GameScene::PopUpRow* GameScene::popUpRow(std::string_view symbol) {
+    for (const PopUpRow& r : popUpTable())
+        if (symbol == r.symbol) return &r;
+    return nullptr;
+}
 
 template <class T>
 std::shared_ptr<T> GameScene::buildPopUp(const char* symbol) {
     auto pop = main.runtime().assets().make<T>(symbol, main, *this);
-    pop->setName(popUpInstanceName(symbol));
+    const PopUpRow* r = popUpRow(symbol);
+    pop->setName(r ? r->name : symbol);
     popUpList.push_back(pop.get());
     addChild(pop);
     return pop;
@@ -182,20 +239,8 @@ T& GameScene::built(std::shared_ptr<T>& field, const char* symbol) {
 }
 
 void GameScene::buildUpFront() {
-    item_pop = buildPopUp<ItemPop>("ItemPop");
-    itemGet_pop = buildPopUp<ItemGetPop>("ItemGetPop");
-    tp_pop = buildPopUp<TPPop>("TPPop");
-    limitQ_pop = buildPopUp<LimitQPop>("LimitQPop");
-    select_pop = buildPopUp<SelectPop>("SelectPop");
-    gauge_pop = buildPopUp<GaugePop>("GaugePop");
-    menu_pop = buildPopUp<MenuPop>("MenuPop");
-    map_pop = buildPopUp<MapPop>("MapPop");
-    mapHelp_pop = buildPopUp<MapHelpPop>("MapHelpPop");
-    titleBack_pop = buildPopUp<TitleBackPop>("TitleBackPop");
-    log_pop = buildPopUp<LogPop>("LogPop");
-    setting_pop = buildPopUp<SettingPop>("SettingPop");
-    fakeLoad_pop = buildPopUp<FakeLoadPop>("FakeLoadPop");
-    map2_pop = buildPopUp<Map2Pop>("Map2Pop");
+    for (const PopUpRow& r : popUpTable())
+        if (r.has(UP_FRONT)) r.build(*this, r);
 }
 
 void GameScene::raiseChildren() {
@@ -356,33 +401,15 @@ void GameScene::stopAd() {
         if (ad) ad->_stop();
 }
 
-std::vector<std::pair<const char*, const PopUp*>> GameScene::namedPopUps() const {
-    return {{"ItemPop", item_pop.get()},        {"ItemGetPop", itemGet_pop.get()},
-            {"TPPop", tp_pop.get()},            {"LimitQPop", limitQ_pop.get()},
-            {"SelectPop", select_pop.get()},    {"GaugePop", gauge_pop.get()},
-            {"MenuPop", menu_pop.get()},        {"MapPop", map_pop.get()},
-            {"MapHelpPop", mapHelp_pop.get()},  {"TitleBackPop", titleBack_pop.get()},
-            {"LogPop", log_pop.get()},          {"SettingPop", setting_pop.get()},
-            {"FakeLoadPop", fakeLoad_pop.get()}, {"Map2Pop", map2_pop.get()},
-            {"ATStartPop", atStart_pop.get()},  {"ATFailPop", atFail_pop.get()},
-            {"ATClearPop", atClear_pop.get()},  {"ATTimeoutPop", atTimeout_pop.get()},
-            {"HappyEndPop", happyEnd_pop.get()}, {"EndingPop", ending_pop.get()},
-            {"GaugeEffPop", gaugeEff_pop.get()}, {"ContinuePop", continue_pop.get()},
-            {"DayStartPop", dayStart_pop.get()}, {"Tuto1Pop", tuto1_pop.get()},
-            {"Tuto2Pop", tuto2_pop.get()},      {"StartPop", start_pop.get()}};
-}
-
-// Listed in the order the popups were built.
-// The screens that carry a banner's frame; the end screens and the gauge hold it in their layout.
+// The info bar and the popups that carry a banner's frame; the end screen and the gauge hold it
+// in their contents.
 void GameScene::setWaku(int slot, bool visible) {
-    auto inner = [](const std::shared_ptr<Clip>& screen) -> Container* {
-        return screen ? screen->child<Container>("_in") : nullptr;
-    };
-    const std::array<Container*, 12> screens = {
-        info_bar,           setting_pop.get(),  log_pop.get(),       atClear_pop.get(),
-        atFail_pop.get(),   continue_pop.get(), fakeLoad_pop.get(),  inner(happyEnd_pop),
-        inner(gauge_pop),   titleBack_pop.get(), menu_pop.get(),     map2_pop.get()};
-    for (Container* screen : screens) showWaku(screen, slot, visible);
+    showWaku(info_bar, slot, visible);
+    for (const PopUpRow& r : popUpTable()) {
+        PopUp* pop = r.get(*this);
+        if (r.has(WAKU)) showWaku(pop, slot, visible);
+        else if (r.has(WAKU_IN)) showWaku(pop ? pop->child<Container>("_in") : nullptr, slot, visible);
+    }
 }
 
 std::optional<int> GameScene::pageNo() const {
@@ -398,12 +425,12 @@ void GameScene::call_map2Drawn() {
     if (happyEnd_pop) happyEnd_pop->compDispMap2();
 }
 
+// Listed in the order the popups were built.
 std::vector<std::string> GameScene::openPopups() const {
     std::vector<std::string> out;
-    const auto named = namedPopUps();
     for (const PopUp* p : popUpList)
-        for (const auto& [name, pop] : named)
-            if (p && pop == p && p->_isActive()) out.emplace_back(name);
+        for (const PopUpRow& r : popUpTable())
+            if (p && r.get(*this) == p && p->_isActive()) out.emplace_back(r.symbol);
     return out;
 }
 
@@ -591,9 +618,8 @@ bool GameScene::isActiveAnyPopUp() const {
 }
 
 bool GameScene::isPopUpPause() const {
-    if (active(item_pop.get()) || active(map_pop.get()) || active(menu_pop.get()) || active(log_pop.get()) ||
-        active(setting_pop.get()) || active(titleBack_pop.get()))
-        return true;
+    for (const PopUpRow& r : popUpTable())
+        if (r.has(PAUSES_PLAY) && active(r.get(*this))) return true;
     return active(map2_pop.get()) && !active(happyEnd_pop.get());
 }
 
@@ -853,15 +879,8 @@ int GameScene::getSeqNo(int secNo) const {
 void GameScene::openInfoBar(int dayNo) {
     if (playMode == PLAYMODE_REPLAY || !info_bar) return;
     if (at_gauge && at_gauge->_isActive()) return;
-    for (const PopUp* p : {static_cast<const PopUp*>(continue_pop.get()), static_cast<const PopUp*>(atClear_pop.get()),
-                           static_cast<const PopUp*>(atFail_pop.get()), static_cast<const PopUp*>(atTimeout_pop.get()),
-                           static_cast<const PopUp*>(atStart_pop.get()), static_cast<const PopUp*>(happyEnd_pop.get()),
-                           static_cast<const PopUp*>(tp_pop.get()), static_cast<const PopUp*>(gauge_pop.get()),
-                           static_cast<const PopUp*>(menu_pop.get()), static_cast<const PopUp*>(log_pop.get()),
-                           static_cast<const PopUp*>(setting_pop.get()), static_cast<const PopUp*>(titleBack_pop.get()),
-                           static_cast<const PopUp*>(dayStart_pop.get()), static_cast<const PopUp*>(map_pop.get()),
-                           static_cast<const PopUp*>(map2_pop.get()), static_cast<const PopUp*>(ending_pop.get())})
-        if (active(p)) return;
+    for (const PopUpRow& r : popUpTable())
+        if (r.has(KEEPS_INFO_BAR_SHUT) && active(r.get(*this))) return;
     info_bar->_set(dayNo, main.gaugePoint, main.gaugeModeStat);
     info_bar->_open();
     if (main.gaugeAddPoint[0] != 0 || main.gaugeAddPoint[1] != 0) info_bar->setGaugeYokoku();

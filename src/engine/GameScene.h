@@ -13,7 +13,9 @@
 // slot); a popup built on first use is empty until then.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/TouchEvent.h"
@@ -312,7 +314,12 @@ private:
     T& built(std::shared_ptr<T>& field, const char* symbol);
     template <class T>
     std::shared_ptr<T> buildPopUp(const char* symbol);
-    std::vector<std::pair<const char*, const PopUp*>> namedPopUps() const;
+    // The table of the scene's popups, one row each, in the order they are built when all are.
+    struct PopUpRow;
+    static const std::vector<PopUpRow>& popUpTable();
+    static const PopUpRow* popUpRow(std::string_view symbol);
+    template <auto Field>
+    static PopUpRow row(const char* symbol, const char* name, unsigned traits);
     static bool active(const PopUp* p);
     void findChildren();
     void raiseChildren();

@@ -1,7 +1,6 @@
 #include "title/TitleScene.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "ads/Appjisha.h"
 #include "ads/MyMovie.h"
@@ -84,13 +83,10 @@ std::shared_ptr<T> TitleScene::buildPopUp(const char* symbol, const char* name) 
     return pop;
 }
 
-// The route map and its help are shared with the game scene; they are built here once they take
-// the scene as a popup host.
+// The route map and its help are shared with the game scene, which holds them as a popup host too.
 void TitleScene::buildMapPopUps() {
-    if constexpr (std::is_constructible_v<MapPop, ClipInit, Main&, PopUpHost&>)
-        map_pop = buildPopUp<MapPop>("MapPop", "map_pop");
-    if constexpr (std::is_constructible_v<MapHelpPop, ClipInit, Main&, PopUpHost&>)
-        mapHelp_pop = buildPopUp<MapHelpPop>("MapHelpPop", "mapHelp_pop");
+    map_pop = buildPopUp<MapPop>("MapPop", "map_pop");
+    mapHelp_pop = buildPopUp<MapHelpPop>("MapHelpPop", "mapHelp_pop");
 }
 
 void TitleScene::bindMovie() {
