@@ -104,8 +104,8 @@ GameScene::GameScene(ClipInit init, Main& m, int mode)
     : Scene(std::move(init)), main(m), bgmMaster(*m.bgmMaster), seMaster(*m.seMaster), playMode(mode) {
     addFrameScript(1, [this] { stop(); });
     if (playMode == PLAYMODE_REPLAY) {
-        playEndNo = main.playEndNo;
-        main.sectionNo = EndPro::getSectionNo(playEndNo, 0);
+        flow_.startReplay(main.playEndNo);
+        main.sectionNo = flow_.firstReplaySection();
         main.chapterNo = EPILOGUE_CHAPTER;
         const int first = main.sectionNo;
         main.loadSectionData(first);
@@ -126,7 +126,6 @@ GameScene::GameScene(ClipInit init, Main& m, int mode)
 GameScene::~GameScene() {
     Stage& stage = main.runtime().stage();
     if (loopListener_) stage.removeFrameListener(loopListener_);
-    for (const Handler& h : handlers_) h.target->removeTouchListener(h.id);
 }
 
 void GameScene::findChildren() {
@@ -318,9 +317,7 @@ bool GameScene::loadFirstSection() {
 }
 
 void GameScene::listen(DisplayObject* target, TouchType type, void (GameScene::*handler)(TouchEvent&)) {
-    if (!target) return;
-    const ListenerId id = target->addTouchListener(type, [this, handler](TouchEvent& e) { (this->*handler)(e); });
-    handlers_.push_back({target, id});
+    handlers_.add(target, type, [this, handler](TouchEvent& e) { (this->*handler)(e); });
 }
 
 void GameScene::attachHandlers() {
@@ -372,7 +369,6 @@ void GameScene::startSection() {
 
 void GameScene::_remove() {
     seMaster.stopAllSound();
-    for (const Handler& h : handlers_) h.target->removeTouchListener(h.id);
     handlers_.clear();
     if (loopListener_) main.runtime().stage().removeFrameListener(loopListener_);
     loopListener_ = 0;
@@ -444,46 +440,30 @@ void GameScene::play_loop() {
     const size_t n = popUpList.size();
     for (size_t i = 0; i < n && i < popUpList.size(); ++i)
         if (popUpList[i]) popUpList[i]->play_loop();
-    if (phone_pop && phoneSleepFlg == 0) phone_pop->play_loop();
+    if (phone_pop && !phoneSleep.running()) phone_pop->play_loop();
     if (info_bar) info_bar->play_loop();
     if (at_gauge) at_gauge->play_loop();
     if (isPopUpPause()) return;
-    if (sleepFlg == 1) {
-        if (sleepTimeCnt > 0) --sleepTimeCnt;
-        else {
-            sleepFlg = 0;
-            sleepTimeCnt = 0;
-            toNext();
-        }
-    }
-    if (zoomFlg == 1) {
-        if (zoomTimeCnt > 0) {
-            --zoomTimeCnt;
-            stepZoom();
-        } else {
-            zoomFlg = 0;
-            zoomTimeCnt = 0;
+    if (sleep.step() == Countdown::Step::Ended) toNext();
+    switch (zoom.step()) {
+        case Countdown::Step::Counted: stepZoom(); break;
+        case Countdown::Step::Ended:
             zoomScale = 0;
             toNext();
-        }
+            break;
+        case Countdown::Step::Idle: break;
     }
-    if (vibFlg == 1) {
-        if (vibTimeCnt > 0) {
-            --vibTimeCnt;
+    switch (vibration.step()) {
+        case Countdown::Step::Counted:
             setPosition(MyUtil::xGetRandom(-vibWidth, vibWidth), MyUtil::xGetRandom(-vibHeight, vibHeight));
-        } else {
-            vibFlg = 0;
+            break;
+        case Countdown::Step::Ended:
             setPosition(0, 0);
             vibWidth = vibHeight = 0;
-        }
+            break;
+        case Countdown::Step::Idle: break;
     }
-    if (phoneSleepFlg == 1) {
-        if (phoneSleepTimeCnt > 0) --phoneSleepTimeCnt;
-        else {
-            phoneSleepFlg = 0;
-            phoneSleepTimeCnt = 0;
-        }
-    }
+    phoneSleep.step();
     if (serif_board) serif_board->play_loop();
     if (section) section->play_loop();
     setHeights();
@@ -497,17 +477,16 @@ void GameScene::setHeights() {
 }
 
 void GameScene::startSleep(double sleepTime) {
-    sleepFlg = 1;
-    sleepTimeCnt = countOf(sleepTime);
+    sleep.start(countOf(sleepTime));
 }
 
 void GameScene::startZoomUp(int posX, int posY, double sec, double scale) {
-    zoomFlg = 1;
     zoomPosX = posX;
     zoomPosY = posY;
-    zoomTimeCnt = countOf(sec);
+    const int steps = countOf(sec);
+    zoom.start(steps);
     // A zero-length zoom still ends (and advances) on the next step, without scaling.
-    zoomScale = zoomTimeCnt > 0 ? double(int(scale * 100) - 100) / zoomTimeCnt / 100 : 0;
+    zoomScale = steps > 0 ? double(int(scale * 100) - 100) / steps / 100 : 0;
 }
 
 // Grows the container by one step about the fixed point, so that point of the picture stays put.
@@ -529,10 +508,9 @@ void GameScene::resetZoom() {
 }
 
 void GameScene::startVibration(unsigned vibLevel, double sec) {
-    vibFlg = 1;
     setPosition(0, 0);
     vibWidth = vibHeight = int(vibLevel);
-    vibTimeCnt = countOf(sec);
+    vibration.start(countOf(sec));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -544,7 +522,7 @@ void GameScene::_tap_section(TouchEvent& e) {
 }
 
 void GameScene::_tap_field(TouchEvent&) {
-    if ((blackFade && blackFade->_isActive()) || sleepFlg == 1 || zoomFlg == 1 || vibFlg == 1) return;
+    if ((blackFade && blackFade->_isActive()) || sleep.running() || zoom.running() || vibration.running()) return;
     if (serif_board && serif_board->_isActive()) {
         if (serif_board->toNext()) return;
         closeSerifBoard();
@@ -631,8 +609,7 @@ void GameScene::openPhone() {
 }
 
 void GameScene::closePhone() {
-    phoneSleepFlg = 1;
-    phoneSleepTimeCnt = PHONE_SLEEP_STEPS;
+    phoneSleep.start(PHONE_SLEEP_STEPS);
     if (phone_pop) phone_pop->_close();
 }
 
@@ -696,7 +673,7 @@ void GameScene::_review() { main._review(); }
 // Page advance, section loading and the play record
 
 void GameScene::toNext() {
-    if (sleepFlg == 1 || phoneSleepFlg == 1 || zoomFlg == 1 || !section || storyOver) return;
+    if (sleep.running() || phoneSleep.running() || zoom.running() || !section || storyOver) return;
     if (section->typeNo != Section::TYPE_NOVEL) return;
     SectionCall call(*this);
     const std::shared_ptr<Section> cur = section;
@@ -706,8 +683,7 @@ void GameScene::toNext() {
         // A replay follows its own list and never leaves it: whatever successor a section names,
         // or none, the list's next entry is played instead, and past the list's end the replay is
         // over with the replayed ending's screen.
-        ++playEndCntSct;
-        const int listed = EndPro::getSectionNo(playEndNo, playEndCntSct);
+        const int listed = flow_.nextReplaySection();
         if (listed == -1) {
             endReplay();
             return;
@@ -723,8 +699,7 @@ void GameScene::toNext() {
     if (cur->toNext() || section != cur) return;
     if (playMode == PLAYMODE_REPLAY) {
         // The section names no successor (an ending of its own, say): the list decides here too.
-        ++playEndCntSct;
-        const int listed = EndPro::getSectionNo(playEndNo, playEndCntSct);
+        const int listed = flow_.nextReplaySection();
         if (listed == -1) endReplay();
         else enterSection(listed);
         return;
@@ -759,21 +734,15 @@ void GameScene::toNext() {
 // Ends a replay in order: the ending being replayed shows its screen, and nothing is recorded.
 void GameScene::endReplay() {
     storyOver = true;
-    openEndingPop(playEndNo);
+    openEndingPop(flow_.playEndNo);
 }
 
 void GameScene::stepInterrogation(const Section& current) {
-    const bool at = current.isATTime();
-    const bool badRoot = current.isBadEndRoot();
-    if (atTimeFlg == 2) {
-        if (!badRoot) atTimeFlg = 0;
-    } else if (atTimeFlg == 0 && at) {
-        atTimeFlg = 1;
-        openATStartPop();
-    } else if (atTimeFlg == 1 && !at) {
-        atTimeFlg = 2;
-        if (timeOutFlg == 1) openATTimeoutPop();
-        else if (!badRoot) openATFailPop();
+    switch (flow_.stepInterrogation(current.isATTime(), current.isBadEndRoot())) {
+        case StoryFlow::Banner::Start: openATStartPop(); break;
+        case StoryFlow::Banner::Timeout: openATTimeoutPop(); break;
+        case StoryFlow::Banner::Fail: openATFailPop(); break;
+        case StoryFlow::Banner::None: break;
     }
 }
 
@@ -784,7 +753,7 @@ void GameScene::enterSection(int nextSectionNo) {
         entered->_start();
         if (section != entered) return;  // its first page already advanced past it
     }
-    if (!entered->isATTime() && atTimeFlg == 0 && !entered->isBadEndRoot()) openMap2Pop();
+    if (!entered->isATTime() && flow_.atTimeFlg == StoryFlow::AT_OUT && !entered->isBadEndRoot()) openMap2Pop();
     if (playMode == PLAYMODE_NORMAL) {
         main.sectionNo = nextSectionNo;
         recordEntry(*entered);
@@ -838,7 +807,7 @@ bool GameScene::loadSection(int sctNo) {
             openDayStartPop(DAY_7);
             dayCardStartsSection_ = true;
         } else {
-            openInfoBar(getDayNo(sctNo));
+            openInfoBar(StoryFlow::getDayNo(sctNo));
         }
     }
     return true;
@@ -856,22 +825,7 @@ bool GameScene::toNextSection() {
     return true;
 }
 
-int GameScene::getDayNo(int n) {
-    if ((n >= 600 && n <= 607) || (n >= 609 && n <= 620) || n == 800 || n == 801 || (n >= 1000 && n <= 1003) ||
-        n == 1300)
-        return 6;
-    if (n >= 1202 && n <= 1206) return 7;
-    if (n == 608 || (n >= 700 && n <= 704) || n == 900 || n == 1100 || n == 1101 || n == 1200 || n == 1201 ||
-        n == 1207)
-        return 0;
-    return -1;
-}
-
-int GameScene::getSeqNo(int secNo) const {
-    for (size_t i = 0; i < main.sequenceArray.size(); ++i)
-        if (main.sequenceArray[i] == secNo) return int(i);
-    return -1;
-}
+int GameScene::getSeqNo(int secNo) const { return StoryFlow::getSeqNo(main.sequenceArray, secNo); }
 
 // ---------------------------------------------------------------------------------------------
 // Info bar and choices
@@ -917,7 +871,7 @@ void GameScene::openSelectPop(int questionNo) {
 void GameScene::closeSelectPop() { select_pop->_close(); }
 
 void GameScene::openLimitQPop(int questionNo) {
-    timeOutFlg = 0;
+    flow_.timeOutFlg = 0;
     limitQ_pop->_set(main.chapterNo, questionNo);
     limitQ_pop->_open();
     if (at_gauge) at_gauge->setYokoku();
@@ -925,7 +879,7 @@ void GameScene::openLimitQPop(int questionNo) {
 
 void GameScene::closeLimitQPop() { limitQ_pop->_close(); }
 
-void GameScene::setTimeoutFlg() { timeOutFlg = 1; }
+void GameScene::setTimeoutFlg() { flow_.timeOutFlg = 1; }
 
 void GameScene::openTpPop(const std::string& selectTitle, const std::vector<std::string>& selectTextVector) {
     closeInfoBar();
@@ -1115,7 +1069,7 @@ void GameScene::damageAtGauge(int damageFlg) {
 }
 
 void GameScene::reopenInfoBarAfterBanner() {
-    if (main.chapterNo == EPILOGUE_CHAPTER) openInfoBar(getDayNo(main.sectionNo));
+    if (main.chapterNo == EPILOGUE_CHAPTER) openInfoBar(StoryFlow::getDayNo(main.sectionNo));
     else openInfoBar();
 }
 
@@ -1134,10 +1088,10 @@ void GameScene::closeATFailPop() {
 }
 
 void GameScene::openATClearPop() {
-    if (atTimeFlg == 1 && section && !section->isATTime()) atTimeFlg = 2;
-    if (atTimeFlg != 2 || active(atTimeout_pop.get())) return;
+    if (flow_.atTimeFlg == StoryFlow::AT_IN && section && !section->isATTime()) flow_.atTimeFlg = StoryFlow::AT_LEFT;
+    if (flow_.atTimeFlg != StoryFlow::AT_LEFT || active(atTimeout_pop.get())) return;
     ATClearPop& pop = built(atClear_pop, "ATClearPop");
-    atTimeFlg = 0;
+    flow_.atTimeFlg = StoryFlow::AT_OUT;
     closeAtGauge();
     closeInfoBar();
     pop._open();
@@ -1312,7 +1266,7 @@ void GameScene::closeDayStartPop() {
     built(dayStart_pop, "DayStartPop")._close();
     const int ch = main.chapterNo;
     if (ch >= 1 && ch <= 6) openInfoBar(ch);
-    else if (ch != 0) openInfoBar(getDayNo(main.sectionNo));
+    else if (ch != 0) openInfoBar(StoryFlow::getDayNo(main.sectionNo));
     startSection();
 }
 

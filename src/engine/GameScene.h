@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "display/TouchEvent.h"
+#include "display/TouchListeners.h"
+#include "engine/Countdown.h"
 #include "engine/GameHost.h"
+#include "engine/StoryFlow.h"
 #include "shell/Scene.h"
 
 namespace tavro {
@@ -124,11 +127,14 @@ public:
     void _line(const std::string& str);
     void _review();
 
+    // The story's flow from section to section: the replay's list, the interrogation run.
+    StoryFlow& flow() { return flow_; }
+    const StoryFlow& flow() const { return flow_; }
+
     // Page advance, section loading and the play record.
     void toNext() override;
     bool loadSection(int sctNo);
     bool toNextSection();
-    static int getDayNo(int sctNo);
     int getSeqNo(int secNo) const override;
 
     // Info bar and choices.
@@ -223,18 +229,13 @@ public:
     // The current section. A section replaced while one of its own calls is on the stack is
     // kept alive until the outermost advance returns.
     std::shared_ptr<Section> section;
-    int playEndNo = 0;
-    int playEndCntSct = 0;
-    int atTimeFlg = 0;
-    int timeOutFlg = 0;
 
-    // The four countdowns of the loop.
-    int sleepFlg = 0, sleepTimeCnt = 0;
-    int zoomFlg = 0, zoomTimeCnt = 0;
+    // The four countdowns of the loop: a page's pause, its zoom, its shake, and the pause after
+    // the phone closes.
+    Countdown sleep, zoom, vibration, phoneSleep;
     double zoomScale = 0;
     int zoomPosX = 0, zoomPosY = 0;
-    int vibFlg = 0, vibTimeCnt = 0, vibWidth = 0, vibHeight = 0;
-    int phoneSleepFlg = 0, phoneSleepTimeCnt = 0;
+    int vibWidth = 0, vibHeight = 0;
 
     // Every popup built so far, in the order of building; owned by the fields below.
     std::vector<PopUp*> popUpList;
@@ -294,10 +295,6 @@ public:
     bool storyOver = false;
 
 private:
-    struct Handler {
-        DisplayObject* target;
-        ListenerId id;
-    };
     // Keeps replaced sections alive until the outermost call into the story has returned.
     class SectionCall {
     public:
@@ -344,8 +341,9 @@ private:
     void setHeights();
     void stepZoom();
 
-    std::vector<Handler> handlers_;
+    TouchListeners handlers_;  // the scene's own controls, removed by _remove or with the scene
     ListenerId loopListener_ = 0;
+    StoryFlow flow_;
     int sectionCallDepth_ = 0;
     std::vector<std::shared_ptr<Section>> retiredSections_;
     bool dayCardStartsSection_ = false;

@@ -67,18 +67,8 @@ void ATResultPop::onCloseBtn(TouchEvent& e) {
     closeByScene();
 }
 
-void ATResultPop::setAd() {
-    if (!main->ad_450_375) return;
-    if (DisplayObject* dummy = child("ad_dummy"))
-        main->ad_450_375->_setOver(*dummy);
-}
+Ad* ATResultPop::banner() const { return main->ad_450_375.get(); }
 
-void ATResultPop::startAd() {
-    if (main->ad_450_375) main->ad_450_375->_start();
-}
-
-void ATResultPop::stopAd() {
-    if (main->ad_450_375) main->ad_450_375->_stop();
-}
+DisplayObject* ATResultPop::bannerSpot() const { return child("ad_dummy"); }
 
 }  // namespace tavro

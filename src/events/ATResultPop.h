@@ -8,6 +8,7 @@
 
 namespace tavro {
 
+class Ad;
 class GameHost;
 class Main;
 
@@ -21,14 +22,13 @@ public:
     void _remove() override;
     void _open() override;
     void _close() override;
-    void setAd();
-    void startAd();
-    void stopAd();
 
     GameHost& gameScene;
     int dispStat = 0;  // 0 in, 1 waiting for a tap, 2 on, 3 waiting for the close button, 4 out
 
 protected:
+    Ad* banner() const override;
+    DisplayObject* bannerSpot() const override;
     // seName plays on opening; the ad starts on adFrame.
     ATResultPop(ClipInit init, Main& main, GameHost& scene, std::string_view seName, int adFrame);
     // The game scene's close operation for this banner.

@@ -75,17 +75,8 @@ void ContinuePop::_closeBtn(TouchEvent& e) {
     gameScene.closeContinuePop();
 }
 
-void ContinuePop::setAd() {
-    if (!main->ad_450_375 || !ad_dummy) return;
-    main->ad_450_375->_setOver(*ad_dummy);
-}
+Ad* ContinuePop::banner() const { return main->ad_450_375.get(); }
 
-void ContinuePop::startAd() {
-    if (main->ad_450_375) main->ad_450_375->_start();
-}
-
-void ContinuePop::stopAd() {
-    if (main->ad_450_375) main->ad_450_375->_stop();
-}
+DisplayObject* ContinuePop::bannerSpot() const { return ad_dummy; }
 
 }  // namespace tavro

@@ -6,6 +6,7 @@
 
 namespace tavro {
 
+class Ad;
 class GameHost;
 class Main;
 
@@ -23,9 +24,6 @@ public:
     void _close() override;
     // The logo has finished: the button shows and is live.
     void call_disp_comp();
-    void setAd();
-    void startAd();
-    void stopAd();
 
     GameHost& gameScene;
     DisplayObject* ad_dummy = nullptr;
@@ -35,6 +33,8 @@ public:
     int compFlg = 0;
 
 protected:
+    Ad* banner() const override;
+    DisplayObject* bannerSpot() const override;
     void call_opened() override;
 
 private:

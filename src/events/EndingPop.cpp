@@ -81,12 +81,6 @@ void EndingPop::_init() {
         if (b) b->setVisible(false);
 }
 
-void EndingPop::_remove() {
-    PopUp::_remove();
-    for (auto& [btn, id] : listeners_) btn->removeTouchListener(id);
-    listeners_.clear();
-}
-
 void EndingPop::_open() {
     PopUp::_open();
     if (title_btn) title_btn->setVisible(false);
@@ -99,12 +93,9 @@ void EndingPop::call_opened() {
 
 // Every button answers a release that passes the tap test while the screen is opened.
 void EndingPop::listen(DisplayObject* btn, void (EndingPop::*handler)()) {
-    if (!btn) return;
-    ListenerId id = btn->addTouchListener(TouchType::Release, [this, handler](TouchEvent& e) {
-        if (!main->isTap(e) || stat != STAT_OPENED) return;
-        (this->*handler)();
+    listenTap(btn, [this, handler] {
+        if (stat == STAT_OPENED) (this->*handler)();
     });
-    listeners_.emplace_back(btn, id);
 }
 
 void EndingPop::_title() {

@@ -32,7 +32,6 @@ public:
 
     void _set(int endNo);
     void _init() override;
-    void _remove() override;
     void _open() override;
 
     // "NN. title", the number being the ending number plus 1 on two digits.
@@ -61,7 +60,6 @@ private:
     void _tw();
     void _line();
     void _review();
-    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
 };
 
 }  // namespace tavro

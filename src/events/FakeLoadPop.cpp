@@ -88,17 +88,8 @@ void FakeLoadPop::_closeBtn(TouchEvent& e) {
     gameScene.closeFakeLoadPop();
 }
 
-void FakeLoadPop::setAd() {
-    if (!main->ad_450_375 || !ad_dummy) return;
-    main->ad_450_375->_setOver(*ad_dummy);
-}
+Ad* FakeLoadPop::banner() const { return main->ad_450_375.get(); }
 
-void FakeLoadPop::startAd() {
-    if (main->ad_450_375) main->ad_450_375->_start();
-}
-
-void FakeLoadPop::stopAd() {
-    if (main->ad_450_375) main->ad_450_375->_stop();
-}
+DisplayObject* FakeLoadPop::bannerSpot() const { return ad_dummy; }
 
 }  // namespace tavro

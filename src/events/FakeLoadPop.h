@@ -6,6 +6,7 @@
 
 namespace tavro {
 
+class Ad;
 class GameHost;
 class Main;
 
@@ -26,9 +27,6 @@ public:
     void _open() override;
     void _close() override;
     void play_loop() override;
-    void setAd();
-    void startAd();
-    void stopAd();
 
     GameHost& gameScene;
     DisplayObject* ad_dummy = nullptr;
@@ -39,6 +37,8 @@ public:
     int gaugePoint = 0;
 
 protected:
+    Ad* banner() const override;
+    DisplayObject* bannerSpot() const override;
     void call_opened() override;
 
 private:

@@ -193,18 +193,8 @@ void GaugePop::onClose(TouchEvent& e) {
     stopAd();
 }
 
-void GaugePop::setAd() {
-    if (!_in || !main->ad_450_375) return;
-    if (DisplayObject* dummy = _in->child("ad_dummy"))
-        main->ad_450_375->_setOver(*dummy);
-}
+Ad* GaugePop::banner() const { return main->ad_450_375.get(); }
 
-void GaugePop::startAd() {
-    if (main->ad_450_375) main->ad_450_375->_start();
-}
-
-void GaugePop::stopAd() {
-    if (main->ad_450_375) main->ad_450_375->_stop();
-}
+DisplayObject* GaugePop::bannerSpot() const { return _in ? _in->child("ad_dummy") : nullptr; }
 
 }  // namespace tavro

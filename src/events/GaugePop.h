@@ -8,6 +8,7 @@
 
 namespace tavro {
 
+class Ad;
 class CharaGauge;
 class GameHost;
 class Main;
@@ -30,9 +31,6 @@ public:
     void _open() override;
     void play_loop() override;
     void dispPointEff(int charaNo, int point);
-    void setAd();
-    void startAd();
-    void stopAd();
 
     GameHost& gameScene;
     Clip* _in = nullptr;
@@ -44,6 +42,8 @@ public:
     std::array<int, 2> gaugeAddPoint = {0, 0};
 
 protected:
+    Ad* banner() const override;
+    DisplayObject* bannerSpot() const override;
     void call_opened() override;
     void call_closed() override;
 

@@ -81,8 +81,6 @@ void HappyEndPop::bindContents(int lead) {
 
 void HappyEndPop::_remove() {
     PopUp::_remove();
-    for (auto& [btn, id] : listeners_) btn->removeTouchListener(id);
-    listeners_.clear();
     stopAd();
 }
 
@@ -102,18 +100,9 @@ void HappyEndPop::_close() {
     stopAd();
 }
 
-void HappyEndPop::setAd() {
-    if (!main->ad_450_375 || !ad_dummy) return;
-    main->ad_450_375->_setOver(*ad_dummy);
-}
+Ad* HappyEndPop::banner() const { return main->ad_450_375.get(); }
 
-void HappyEndPop::startAd() {
-    if (main->ad_450_375) main->ad_450_375->_start();
-}
-
-void HappyEndPop::stopAd() {
-    if (main->ad_450_375) main->ad_450_375->_stop();
-}
+DisplayObject* HappyEndPop::bannerSpot() const { return ad_dummy; }
 
 void HappyEndPop::compDispMap2() { main->moveScene(Main::SCENE_GAME); }
 
@@ -137,12 +126,9 @@ void HappyEndPop::play_loop() {
 }
 
 void HappyEndPop::listen(DisplayObject* btn, void (HappyEndPop::*handler)()) {
-    if (!btn) return;
-    ListenerId id = btn->addTouchListener(TouchType::Release, [this, handler](TouchEvent& e) {
-        if (!main->isTap(e) || stat != STAT_OPENED) return;
-        (this->*handler)();
+    listenTap(btn, [this, handler] {
+        if (stat == STAT_OPENED) (this->*handler)();
     });
-    listeners_.emplace_back(btn, id);
 }
 
 void HappyEndPop::_map() {

@@ -10,6 +10,7 @@
 
 namespace tavro {
 
+class Ad;
 class GameHost;
 class Main;
 class TextField;
@@ -38,9 +39,6 @@ public:
     void play_loop() override;
     // The animated route map has reached the retry section: on to the fresh game scene.
     void compDispMap2();
-    void setAd();
-    void startAd();
-    void stopAd();
 
     GameHost& gameScene;
     Clip* _in = nullptr;  // the contents of the layout shown
@@ -61,6 +59,8 @@ public:
     DisplayObject* tw_btn = nullptr;
 
 protected:
+    Ad* banner() const override;
+    DisplayObject* bannerSpot() const override;
     void call_opened() override;
 
 private:
@@ -73,7 +73,6 @@ private:
     void _tw();
     void _line();
     void _review();
-    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
 };
 
 }  // namespace tavro

@@ -62,11 +62,7 @@ ItemPop::ItemPop(ClipInit init, Main& main, GameHost& scene)
 }
 
 void ItemPop::listen(DisplayObject* target, void (ItemPop::*handler)()) {
-    if (!target) return;
-    ListenerId id = target->addTouchListener(TouchType::Release, [this, handler](TouchEvent& e) {
-        if (main->isTap(e)) (this->*handler)();
-    });
-    listeners_.emplace_back(target, id);
+    listenTap(target, [this, handler] { (this->*handler)(); });
 }
 
 void ItemPop::_init() {
@@ -75,12 +71,6 @@ void ItemPop::_init() {
     listen(prev_btn_, &ItemPop::_prev);
     listen(next_btn_, &ItemPop::_next);
     listen(select_btn_, &ItemPop::_select);
-}
-
-void ItemPop::_remove() {
-    PopUp::_remove();
-    for (auto& [target, id] : listeners_) target->removeTouchListener(id);
-    listeners_.clear();
 }
 
 void ItemPop::_set(ItemManager& manager, int qNo) {

@@ -26,7 +26,6 @@ public:
     ItemPop(ClipInit init, Main& main, GameHost& scene);
 
     void _init() override;
-    void _remove() override;
     void _set(ItemManager& itemManager, int itemQNo = -1);
     void _open() override;
     void _reload();
@@ -69,7 +68,6 @@ private:
     Clip* setsumei_mc_ = nullptr;
     Clip* question_logo_ = nullptr;
     Clip* question_in_ = nullptr;
-    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
 };
 
 }  // namespace tavro

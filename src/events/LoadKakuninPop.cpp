@@ -20,17 +20,11 @@ LoadKakuninPop::LoadKakuninPop(ClipInit init, Main& main, PopUpHost& host)
 void LoadKakuninPop::_init() {
     PopUp::_init();
     auto on = [this](DisplayObject* btn, void (LoadKakuninPop::*fn)(TouchEvent&)) {
-        if (btn) listeners_.emplace_back(btn, btn->addTouchListener(TouchType::Press, [this, fn](TouchEvent& e) { (this->*fn)(e); }));
+        listeners_.add(btn, TouchType::Press, [this, fn](TouchEvent& e) { (this->*fn)(e); });
     };
     on(yes_btn, &LoadKakuninPop::_yesBtn);
     on(no_btn, &LoadKakuninPop::_noBtn);
     on(checkBox_mc, &LoadKakuninPop::_checkBox);
-}
-
-void LoadKakuninPop::_remove() {
-    PopUp::_remove();
-    for (auto& [btn, id] : listeners_) btn->removeTouchListener(id);
-    listeners_.clear();
 }
 
 void LoadKakuninPop::_set(MapPop* parent, int sct) {

@@ -20,7 +20,6 @@ public:
     LoadKakuninPop(ClipInit init, Main& main, PopUpHost& host);
 
     void _init() override;
-    void _remove() override;
     void _set(MapPop* parentMC, int secNo);
 
     Clip* checkBox_mc = nullptr;
@@ -35,7 +34,6 @@ private:
     void _checkBox(TouchEvent& e);
     void _yesBtn(TouchEvent& e);
     void _noBtn(TouchEvent& e);
-    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
 };
 
 }  // namespace tavro

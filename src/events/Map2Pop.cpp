@@ -197,17 +197,8 @@ void Map2Pop::_closeBtn(TouchEvent& e) {
     gameScene.closeMap2Pop();
 }
 
-void Map2Pop::setAd() {
-    if (!main->ad_feed2 || !ad_dummy) return;
-    main->ad_feed2->_setOver(*ad_dummy);
-}
+Ad* Map2Pop::banner() const { return main->ad_feed2.get(); }
 
-void Map2Pop::startAd() {
-    if (main->ad_feed2) main->ad_feed2->_start();
-}
-
-void Map2Pop::stopAd() {
-    if (main->ad_feed2) main->ad_feed2->_stop();
-}
+DisplayObject* Map2Pop::bannerSpot() const { return ad_dummy; }
 
 }  // namespace tavro

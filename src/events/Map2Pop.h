@@ -10,6 +10,7 @@
 
 namespace tavro {
 
+class Ad;
 class GameHost;
 class Main;
 
@@ -45,9 +46,6 @@ public:
     void _reload(int mapNo);
     void _reload2();
     void _reload3();
-    void setAd();
-    void startAd();
-    void stopAd();
 
     GameHost& gameScene;
     DisplayObject* ad_dummy = nullptr;
@@ -69,6 +67,8 @@ public:
     int modeFlg = MODE_NORMAL;
 
 protected:
+    Ad* banner() const override;
+    DisplayObject* bannerSpot() const override;
     void call_opened() override;
 
 private:

@@ -73,8 +73,6 @@ void MapPop::_init() {
 void MapPop::_remove() {
     mapField->_remove();
     PopUp::_remove();
-    for (auto& [btn, id] : listeners_) btn->removeTouchListener(id);
-    listeners_.clear();
     loadKakuninPop->_remove();
 }
 
@@ -155,12 +153,10 @@ std::string MapPop::completeText(const std::vector<int>& flags) {
 }
 
 void MapPop::listen(DisplayObject* btn, TouchType type, void (MapPop::*handler)(TouchEvent&)) {
-    if (!btn) return;
-    ListenerId id = btn->addTouchListener(type, [this, handler](TouchEvent& e) {
+    listeners_.add(btn, type, [this, handler](TouchEvent& e) {
         if (stat != STAT_OPENED) return;
         (this->*handler)(e);
     });
-    listeners_.emplace_back(btn, id);
 }
 
 void MapPop::_close_btn(TouchEvent& e) {

@@ -65,7 +65,6 @@ private:
     void _next_btn(TouchEvent& e);
     void _prev_btn(TouchEvent& e);
     void _help_btn(TouchEvent& e);
-    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
 };
 
 }  // namespace tavro

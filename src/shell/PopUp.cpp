@@ -1,6 +1,8 @@
 #include "shell/PopUp.h"
 
+#include "common/Ad.h"
 #include "shell/GameConstants.h"
+#include "shell/Main.h"
 
 namespace tavro {
 
@@ -14,7 +16,27 @@ PopUp::PopUp(ClipInit init, Main* main, Clip* scene, double openSec, double clos
 
 void PopUp::_init() {}
 
-void PopUp::_remove() {}
+void PopUp::_remove() { listeners_.clear(); }
+
+void PopUp::setAd() {
+    Ad* ad = banner();
+    DisplayObject* spot = bannerSpot();
+    if (ad && spot) ad->_setOver(*spot);
+}
+
+void PopUp::startAd() {
+    if (Ad* ad = banner()) ad->_start();
+}
+
+void PopUp::stopAd() {
+    if (Ad* ad = banner()) ad->_stop();
+}
+
+void PopUp::listenTap(DisplayObject* target, std::function<void()> fn) {
+    listeners_.add(target, TouchType::Release, [this, fn = std::move(fn)](TouchEvent& e) {
+        if (main->isTap(e)) fn();
+    });
+}
 
 void PopUp::_open() {
     setPosition(posX, posY);

@@ -3,10 +3,14 @@
 // off-stage while closed, opens and closes any number of times and ticks every frame. The base
 // owns the shared open-close cycle (frame-counted phases with an optional alpha fade) and sets
 // only the popup's position, visibility and alpha; what a popup shows is its subclass's matter.
+#include <functional>
+
 #include "display/Clip.h"
+#include "display/TouchListeners.h"
 
 namespace tavro {
 
+class Ad;
 class Main;
 
 class PopUp : public Clip {
@@ -38,6 +42,12 @@ public:
     virtual void play_loop();
     virtual bool _isActive() const;
 
+    // The popup's banner: laid over its spot among the popup's children, started and stopped.
+    // Each is nothing for a popup without a banner, or while the context has not built it.
+    virtual void setAd();
+    void startAd();
+    void stopAd();
+
     Main* main;   // the application context; not used by the base
     Clip* scene;  // the owning scene, reached by subclasses through its operations
     int stat = STAT_CLOSED;
@@ -50,6 +60,14 @@ protected:
     // The ends of the phases; subclasses that replace the tick call them themselves.
     virtual void call_opened();
     virtual void call_closed();
+    // Which of the context's banners the popup shows, and over which of its children.
+    virtual Ad* banner() const { return nullptr; }
+    virtual DisplayObject* bannerSpot() const { return nullptr; }
+    // A tap on target (a release that the context's tap test admits) runs fn.
+    void listenTap(DisplayObject* target, std::function<void()> fn);
+
+    // The popup's touch listeners: removed by _remove, or with the popup.
+    TouchListeners listeners_;
 
 private:
     bool fadesIn() const { return fadeType == FADE_TYPE_ALL || fadeType == FADE_TYPE_OPEN; }

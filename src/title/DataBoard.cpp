@@ -27,8 +27,7 @@ DataBoard::DataBoard(Clip* v, int n)
 DataBoard::~DataBoard() = default;
 
 void DataBoard::listen(DisplayObject* target, TouchListener fn) {
-    if (!target) return;
-    listeners_.emplace_back(target, target->addTouchListener(TouchType::Release, std::move(fn)));
+    listeners_.add(target, TouchType::Release, std::move(fn));
 }
 
 void DataBoard::_init(DataPop& p, TitleScene& s, Main& m) {
@@ -51,7 +50,6 @@ void DataBoard::_init(DataPop& p, TitleScene& s, Main& m) {
 }
 
 void DataBoard::_remove() {
-    for (auto& [target, id] : listeners_) target->removeTouchListener(id);
     listeners_.clear();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/TouchEvent.h"
+#include "display/TouchListeners.h"
 
 namespace tavro {
 
@@ -51,7 +52,7 @@ private:
     void listen(DisplayObject* target, TouchListener fn);
     void _next_btn();
     void _prev_btn();
-    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
+    TouchListeners listeners_;
 };
 
 }  // namespace tavro

@@ -94,12 +94,6 @@ void DataPop::setAd() {
     app.ad_icon_w1->_set(r.x, r.y, r.width, r.height);
 }
 
-void DataPop::startAd() {
-    if (app.ad_icon_w1) app.ad_icon_w1->_start();
-}
-
-void DataPop::stopAd() {
-    if (app.ad_icon_w1) app.ad_icon_w1->_stop();
-}
+Ad* DataPop::banner() const { return app.ad_icon_w1.get(); }
 
 }  // namespace tavro

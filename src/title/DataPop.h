@@ -8,6 +8,7 @@
 
 namespace tavro {
 
+class Ad;
 class DataBoard1;
 class DataBoard2;
 
@@ -25,9 +26,8 @@ public:
     void _open() override;
     void _close() override;
     void _reload();
-    void setAd();
-    void startAd();
-    void stopAd();
+    // The banner takes the stage box of its slot rather than lying over it.
+    void setAd() override;
 
     std::unique_ptr<DataBoard1> data_board1;
     std::unique_ptr<DataBoard2> data_board2;
@@ -35,6 +35,7 @@ public:
     std::vector<int> stillClearFlg, endClearFlg;
 
 protected:
+    Ad* banner() const override;
     void call_opened() override;
 
 private:

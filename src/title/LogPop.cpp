@@ -52,8 +52,6 @@ void LogPop::_init() {
 
 void LogPop::_remove() {
     PopUp::_remove();
-    for (auto& [target, id] : listeners_) target->removeTouchListener(id);
-    listeners_.clear();
     if (log_text) log_text->setOnScroll(nullptr);
 }
 
@@ -188,21 +186,11 @@ int LogPop::touchY() const {
 }
 
 void LogPop::listen(DisplayObject* target, TouchType type, TouchListener fn) {
-    if (!target) return;
-    listeners_.emplace_back(target, target->addTouchListener(type, std::move(fn)));
+    listeners_.add(target, type, std::move(fn));
 }
 
-void LogPop::setAd() {
-    if (!main->ad_icon_w1 || !ad_icon_w1) return;
-    main->ad_icon_w1->_setOver(*ad_icon_w1);
-}
+Ad* LogPop::banner() const { return main->ad_icon_w1.get(); }
 
-void LogPop::startAd() {
-    if (main->ad_icon_w1) main->ad_icon_w1->_start();
-}
-
-void LogPop::stopAd() {
-    if (main->ad_icon_w1) main->ad_icon_w1->_stop();
-}
+DisplayObject* LogPop::bannerSpot() const { return ad_icon_w1; }
 
 }  // namespace tavro

@@ -11,6 +11,7 @@
 
 namespace tavro {
 
+class Ad;
 class Main;
 class PopUpHost;
 class TextField;
@@ -29,9 +30,6 @@ public:
     void _open() override;
     void _close() override;
     void play_loop() override;
-    void setAd();
-    void startAd();
-    void stopAd();
 
     // The text, rebuilt from the sections played before the current position and the current
     // section up to its page on screen; then scrolled to its end.
@@ -59,6 +57,8 @@ public:
     DisplayObject* waku1 = nullptr;
 
 protected:
+    Ad* banner() const override;
+    DisplayObject* bannerSpot() const override;
     void call_opened() override;
 
 private:
@@ -74,7 +74,6 @@ private:
     int touchY() const;
     void listen(DisplayObject* target, TouchType type, TouchListener fn);
 
-    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
     bool laidOut_ = false;
 };
 

@@ -27,8 +27,6 @@ void MenuPop::_init() {
 
 void MenuPop::_remove() {
     PopUp::_remove();
-    for (auto& [btn, id] : listeners_) btn->removeTouchListener(id);
-    listeners_.clear();
     stopAd();
 }
 
@@ -50,26 +48,14 @@ void MenuPop::_close() {
 
 // The buttons answer a release that passes the tap test, whatever the popup's state.
 void MenuPop::listen(DisplayObject* btn, std::function<void()> action) {
-    if (!btn) return;
-    ListenerId id = btn->addTouchListener(TouchType::Release, [this, action = std::move(action)](TouchEvent& e) {
-        if (!main->isTap(e)) return;
+    listenTap(btn, [this, action = std::move(action)] {
         main->seMaster->playSound("SE_CLICK");
         action();
     });
-    listeners_.emplace_back(btn, id);
 }
 
-void MenuPop::setAd() {
-    if (!main->ad_450_375 || !ad_dummy) return;
-    main->ad_450_375->_setOver(*ad_dummy);
-}
+Ad* MenuPop::banner() const { return main->ad_450_375.get(); }
 
-void MenuPop::startAd() {
-    if (main->ad_450_375) main->ad_450_375->_start();
-}
-
-void MenuPop::stopAd() {
-    if (main->ad_450_375) main->ad_450_375->_stop();
-}
+DisplayObject* MenuPop::bannerSpot() const { return ad_dummy; }
 
 }  // namespace tavro

@@ -8,6 +8,7 @@
 
 namespace tavro {
 
+class Ad;
 class GameHost;
 class Main;
 
@@ -22,9 +23,6 @@ public:
     void _remove() override;
     void _open() override;
     void _close() override;
-    void setAd();
-    void startAd();
-    void stopAd();
 
     GameHost& gameScene;
     DisplayObject* close_btn = nullptr;
@@ -34,11 +32,12 @@ public:
     DisplayObject* ad_dummy = nullptr;
 
 protected:
+    Ad* banner() const override;
+    DisplayObject* bannerSpot() const override;
     void call_opened() override;
 
 private:
     void listen(DisplayObject* btn, std::function<void()> action);
-    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
 };
 
 }  // namespace tavro

@@ -42,12 +42,6 @@ void SettingPop::_init() {
     listen(jisha_btn, &SettingPop::_jisha_btn);
 }
 
-void SettingPop::_remove() {
-    PopUp::_remove();
-    for (auto& [btn, id] : listeners_) btn->removeTouchListener(id);
-    listeners_.clear();
-}
-
 void SettingPop::_open() {
     PopUp::_open();
     setAd();
@@ -75,12 +69,7 @@ void SettingPop::_reload() {
 
 // The buttons answer a release that passes the tap test, whatever the popup's state.
 void SettingPop::listen(DisplayObject* btn, void (SettingPop::*handler)()) {
-    if (!btn) return;
-    ListenerId id = btn->addTouchListener(TouchType::Release, [this, handler](TouchEvent& e) {
-        if (!main->isTap(e)) return;
-        (this->*handler)();
-    });
-    listeners_.emplace_back(btn, id);
+    listenTap(btn, [this, handler] { (this->*handler)(); });
 }
 
 // The scene's effect master is the context's, the same one the other buttons use.
@@ -134,17 +123,8 @@ void SettingPop::_jisha_btn() {
     if (main->ad_appJisha) main->ad_appJisha->_start();
 }
 
-void SettingPop::setAd() {
-    if (!main->ad_icon_w1 || !ad_icon_w1) return;
-    main->ad_icon_w1->_setOver(*ad_icon_w1);
-}
+Ad* SettingPop::banner() const { return main->ad_icon_w1.get(); }
 
-void SettingPop::startAd() {
-    if (main->ad_icon_w1) main->ad_icon_w1->_start();
-}
-
-void SettingPop::stopAd() {
-    if (main->ad_icon_w1) main->ad_icon_w1->_stop();
-}
+DisplayObject* SettingPop::bannerSpot() const { return ad_icon_w1; }
 
 }  // namespace tavro

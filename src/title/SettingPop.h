@@ -9,6 +9,7 @@
 
 namespace tavro {
 
+class Ad;
 class Main;
 class PopUpHost;
 class BgmMaster;
@@ -23,14 +24,10 @@ public:
 
     void _set(BgmMaster& bgmMaster, SeMaster& seMaster);
     void _init() override;
-    void _remove() override;
     void _open() override;
     void _close() override;
     // Shows the current values on the buttons.
     void _reload();
-    void setAd();
-    void startAd();
-    void stopAd();
 
     PopUpHost& host;
     BgmMaster* bgmMaster = nullptr;
@@ -46,6 +43,8 @@ public:
     DisplayObject* ad_icon_w1 = nullptr;
 
 protected:
+    Ad* banner() const override;
+    DisplayObject* bannerSpot() const override;
     void call_opened() override;
 
 private:
@@ -57,7 +56,6 @@ private:
     void _fast_btn();
     void _loadOption_btn();
     void _jisha_btn();
-    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
 };
 
 }  // namespace tavro

@@ -29,8 +29,6 @@ void TitleBackPop::_init() {
 
 void TitleBackPop::_remove() {
     PopUp::_remove();
-    for (auto& [btn, id] : listeners_) btn->removeTouchListener(id);
-    listeners_.clear();
     stopAd();
 }
 
@@ -50,12 +48,7 @@ void TitleBackPop::_close() {
 
 // Both answers take a release that passes the tap test, whatever the popup's state.
 void TitleBackPop::listen(DisplayObject* btn, void (TitleBackPop::*handler)()) {
-    if (!btn) return;
-    ListenerId id = btn->addTouchListener(TouchType::Release, [this, handler](TouchEvent& e) {
-        if (!main->isTap(e)) return;
-        (this->*handler)();
-    });
-    listeners_.emplace_back(btn, id);
+    listenTap(btn, [this, handler] { (this->*handler)(); });
 }
 
 // Nothing is saved here: the story resumes from the last saved position.
@@ -71,17 +64,8 @@ void TitleBackPop::_no() {
     stopAd();
 }
 
-void TitleBackPop::setAd() {
-    if (!main->ad_300_250 || !ad_dummy) return;
-    main->ad_300_250->_setOver(*ad_dummy);
-}
+Ad* TitleBackPop::banner() const { return main->ad_300_250.get(); }
 
-void TitleBackPop::startAd() {
-    if (main->ad_300_250) main->ad_300_250->_start();
-}
-
-void TitleBackPop::stopAd() {
-    if (main->ad_300_250) main->ad_300_250->_stop();
-}
+DisplayObject* TitleBackPop::bannerSpot() const { return ad_dummy; }
 
 }  // namespace tavro

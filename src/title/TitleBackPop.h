@@ -8,6 +8,7 @@
 
 namespace tavro {
 
+class Ad;
 class GameHost;
 class Main;
 class TextField;
@@ -24,9 +25,6 @@ public:
     void _remove() override;
     void _open() override;
     void _close() override;
-    void setAd();
-    void startAd();
-    void stopAd();
 
     GameHost& gameScene;
     TextField* _text = nullptr;
@@ -36,11 +34,14 @@ public:
     DisplayObject* ad_dummy = nullptr;
     int mode = 0;
 
+protected:
+    Ad* banner() const override;
+    DisplayObject* bannerSpot() const override;
+
 private:
     void listen(DisplayObject* btn, void (TitleBackPop::*handler)());
     void _yes();
     void _no();
-    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
 };
 
 }  // namespace tavro

@@ -17,20 +17,12 @@ DisplayObject* TitlePopUp::button(std::string_view name, Act act, std::function<
 }
 
 void TitlePopUp::listen(DisplayObject* target, Act act, std::function<void()> fn) {
-    if (!target) return;
     const TouchType type = act == Act::Tap ? TouchType::Release : TouchType::Press;
-    const ListenerId id = target->addTouchListener(type, [this, act, fn = std::move(fn)](TouchEvent& e) {
+    listeners_.add(target, type, [this, act, fn = std::move(fn)](TouchEvent& e) {
         if (act == Act::PressOpened && stat != STAT_OPENED) return;
         if (act == Act::Tap && !app.isTap(e)) return;
         fn();
     });
-    listeners_.emplace_back(target, id);
-}
-
-void TitlePopUp::_remove() {
-    for (auto& [target, id] : listeners_) target->removeTouchListener(id);
-    listeners_.clear();
-    PopUp::_remove();
 }
 
 void TitlePopUp::click() { sound(SeRegister::SE_CLICK); }

@@ -18,8 +18,6 @@ class TitlePopUp : public PopUp {
 public:
     TitlePopUp(ClipInit init, Main& main, TitleScene& title, double openSec, double closeSec);
 
-    void _remove() override;
-
     Main& app;
     TitleScene& title;
 
@@ -35,7 +33,6 @@ protected:
     void sound(std::string_view id);
 
 private:
-    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
 };
 
 }  // namespace tavro

@@ -137,10 +137,7 @@ std::vector<Clip*> TitleScene::buttons() const {
 }
 
 void TitleScene::listen(DisplayObject* target, void (TitleScene::*handler)()) {
-    if (!target) return;
-    listeners_.emplace_back(target, target->addTouchListener(TouchType::Press, [this, handler](TouchEvent&) {
-                                (this->*handler)();
-                            }));
+    listeners_.add(target, TouchType::Press, [this, handler](TouchEvent&) { (this->*handler)(); });
 }
 
 void TitleScene::_start() {
@@ -176,7 +173,6 @@ void TitleScene::holdMovie(bool hold) {
 }
 
 void TitleScene::_remove() {
-    for (auto& [target, id] : listeners_) target->removeTouchListener(id);
     listeners_.clear();
     if (loopListener_) main.runtime().stage().removeFrameListener(loopListener_);
     loopListener_ = 0;

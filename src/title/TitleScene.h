@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/TouchEvent.h"
+#include "display/TouchListeners.h"
 #include "shell/PopUpHost.h"
 #include "shell/Scene.h"
 #include "display/Image.h"
@@ -170,7 +171,7 @@ private:
     static void playTap(Clip* btn);
     PopUp* settingPop() const;
 
-    std::vector<std::pair<DisplayObject*, ListenerId>> listeners_;
+    TouchListeners listeners_;
     ListenerId loopListener_ = 0;
     // Set once the title has asked to leave: later presses are ignored.
     bool leaving_ = false;

@@ -202,7 +202,7 @@ TEST_F(FinalePlay, LeavingDuringTheRunContinuesAtTheConfrontation) {
     })) << again.where();
     EXPECT_EQ(again.route, (std::vector<int>{600, 601}));
     EXPECT_FALSE(bannerIn600);
-    EXPECT_EQ(sceneOf(m)->atTimeFlg, 1) << "the run starts again at the first advance in 601";
+    EXPECT_EQ(sceneOf(m)->flow().atTimeFlg, 1) << "the run starts again at the first advance in 601";
     EXPECT_EQ(heldItems(), kAllFive);
 }
 

@@ -237,7 +237,7 @@ TEST_F(SceneTest, PausesFreezeUnderTheMenuAndARefusedAdvanceIsDropped) {
     g.startSleep(0.1);
     g.closePhone();
     frames(3);
-    EXPECT_EQ(g.sleepFlg, 0);
+    EXPECT_FALSE(g.sleep.running());
     EXPECT_EQ(pageNo(), 1) << "refused during the phone pause";
     frames(15);
     EXPECT_EQ(pageNo(), 1) << "and not repeated";
@@ -271,7 +271,7 @@ TEST_F(SceneTest, AChainThroughTheGraphCountsAndWritesThePlayRecord) {
         EXPECT_EQ(stored.get("secInFlgArray")[23], 1) << "the visit is written";
         EXPECT_FALSE(disk.open("tavrosec23").has("initFlg"));
     }
-    EXPECT_EQ(g.atTimeFlg, 0);
+    EXPECT_EQ(g.flow().atTimeFlg, 0);
     ASSERT_TRUE(active(g.limitQ_pop));
 
     // What the timed question does when answered.
@@ -279,7 +279,7 @@ TEST_F(SceneTest, AChainThroughTheGraphCountsAndWritesThePlayRecord) {
     g.setSelectNo(0);
     g.toNext();
     ASSERT_EQ(sectionNo(), 26);
-    EXPECT_EQ(g.atTimeFlg, 1);
+    EXPECT_EQ(g.flow().atTimeFlg, 1);
     EXPECT_TRUE(active(g.atStart_pop));
     EXPECT_EQ(m().flagManager->getObjStat("Section23"), 0);
     EXPECT_EQ(m().sequenceNo, 2);
@@ -292,7 +292,7 @@ TEST_F(SceneTest, AChainThroughTheGraphCountsAndWritesThePlayRecord) {
 
     g._tap_section(press);  // the first advance outside the run: the failure banner
     EXPECT_EQ(pageNo(), 1);
-    EXPECT_EQ(g.atTimeFlg, 2);
+    EXPECT_EQ(g.flow().atTimeFlg, 2);
     EXPECT_TRUE(active(g.atFail_pop));
     const auto popups = ShellState::of(m())["openPopups"];
     EXPECT_NE(std::find(popups.begin(), popups.end(), "ATFailPop"), popups.end()) << popups.dump();
@@ -327,7 +327,7 @@ TEST_F(SceneTest, AChapterEndRebuildsTheSceneAtTheNextChaptersFirstSection) {
     def(first);
     GameScene& g = play(0, 0);
     for (Ad* ad : m().banners()) ad->_start();  // whatever the scene's screens had started
-    g.atTimeFlg = 1;
+    g.flow().atTimeFlg = 1;
     g.toNext();
     EXPECT_TRUE(active(g.continue_pop));
     EXPECT_EQ(m().chapterNo, 1);
@@ -347,7 +347,7 @@ TEST_F(SceneTest, AChapterEndRebuildsTheSceneAtTheNextChaptersFirstSection) {
     EXPECT_NE(&fresh, old);
     EXPECT_EQ(sectionNo(), first);
     EXPECT_EQ(m().chapterNo, 1);
-    EXPECT_EQ(fresh.atTimeFlg, 0);
+    EXPECT_EQ(fresh.flow().atTimeFlg, 0);
     EXPECT_TRUE(active(fresh.dayStart_pop)) << "a chapter's first section opens with its day card";
 
     // A later launch resumes at the stored position, in the new chapter.
@@ -535,12 +535,12 @@ TEST_F(SceneTest, TheInterrogationStateFollowsTheSectionsAdvancedIn) {
             g.section->_start();
         }
         for (PopUp* p : g.popUpList) p->_close();
-        g.atTimeFlg = c.state;
-        g.timeOutFlg = c.timeOut;
+        g.flow().atTimeFlg = c.state;
+        g.flow().timeOutFlg = c.timeOut;
         const int page = pageNo();
         g.toNext();
         EXPECT_EQ(pageNo(), page + 1) << "the page advances in the same step";
-        EXPECT_EQ(g.atTimeFlg, c.newState);
+        EXPECT_EQ(g.flow().atTimeFlg, c.newState);
         const auto open = g.openPopups();
         if (c.banner) EXPECT_EQ(open, std::vector<std::string>{c.banner});
         else EXPECT_TRUE(open.empty()) << ::testing::PrintToString(open);
@@ -555,19 +555,19 @@ TEST_F(SceneTest, AClearingSectionOpensTheClearBannerFromALeftRun) {
     def(0, [](TestSection& s) { s.add(); });
     def(20, [](TestSection& s) { s.onStart = [](TestSection& t) { t.gameScene->openATClearPop(); }; });
     GameScene& g = play(0, 0);
-    g.atTimeFlg = 1;  // a run whose last section was an interrogation one
+    g.flow().atTimeFlg = 1;  // a run whose last section was an interrogation one
     ASSERT_TRUE(g.loadSection(20));
     g.section->_start();
     EXPECT_TRUE(active(g.atClear_pop));
-    EXPECT_EQ(g.atTimeFlg, 0);
+    EXPECT_EQ(g.flow().atTimeFlg, 0);
 
     g.atClear_pop->_close();
-    g.atTimeFlg = 2;
+    g.flow().atTimeFlg = 2;
     g.openATTimeoutPop();
     g.openATClearPop();
     EXPECT_FALSE(active(g.atClear_pop)) << "not while the time-out banner is up";
-    EXPECT_EQ(g.atTimeFlg, 2);
-    g.atTimeFlg = 0;
+    EXPECT_EQ(g.flow().atTimeFlg, 2);
+    g.flow().atTimeFlg = 0;
     g.atTimeout_pop->_close();
     g.openATClearPop();
     EXPECT_FALSE(active(g.atClear_pop)) << "only from a left run";
@@ -639,7 +639,7 @@ TEST_F(SceneTest, AnItemQuestionWithoutTheItemAdvancesInsideItsOwnPage) {
         EXPECT_EQ(m().flagManager->getObjStat("Section603"), 2);
         EXPECT_FALSE(active(g.item_pop));
         EXPECT_FALSE(active(g.fakeLoad_pop)) << "the superseded page stops";
-        EXPECT_EQ(g.atTimeFlg, 1) << "the advance left an interrogation section";
+        EXPECT_EQ(g.flow().atTimeFlg, 1) << "the advance left an interrogation section";
         EXPECT_EQ(m().secInFlgArray[617], 1);
         frames(2);
     }

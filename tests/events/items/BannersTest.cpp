@@ -64,7 +64,7 @@ TEST_F(Banners, FailureAndClearWaitForATapThenStartTheAdThenWaitForTheClose) {
     }
     {
         SCOPED_TRACE("clear");
-        scene->atTimeFlg = 2;  // a run just left
+        scene->flow().atTimeFlg = 2;  // a run just left
         const size_t s = mark();
         scene->openATClearPop();
         ASSERT_TRUE(scene->atClear_pop);

@@ -252,8 +252,8 @@ TEST_F(Carousel, ItemQuestionTakesItsBranchAtThePressOrAtLoadWithoutTheItem) {
         items().delAllItem();
         for (int n : c.held) items().addItem(n);
         pop->selectNo = c.shown < 0 ? 0 : c.shown;
-        scene->vibFlg = 0;
-        scene->atTimeFlg = 1;  // the run is under way: no start banner over the question
+        scene->vibration.stop();
+        scene->flow().atTimeFlg = 1;  // the run is under way: no start banner over the question
         const size_t s = mark();
         enter(c.section);
         if (c.shown < 0) {
@@ -276,7 +276,7 @@ TEST_F(Carousel, ItemQuestionTakesItsBranchAtThePressOrAtLoadWithoutTheItem) {
         EXPECT_EQ(soundsSince(t), (std::vector<std::string>{"SE_POP_CLOSE", "SE_ITEM_USE", verdict}));
         EXPECT_EQ(scene->section->selectNo, c.branch);
         EXPECT_EQ(pageNo(), 1);  // the story goes on at the press, under the closing popup
-        EXPECT_EQ(scene->vibFlg, c.branch == 0 ? 1 : 0);  // the gauge hit shakes the scene
+        EXPECT_EQ(scene->vibration.running(), c.branch == 0);  // the gauge hit shakes the scene
         EXPECT_EQ(pop->stat, PopUp::STAT_CLOSING);
         EXPECT_EQ(pop->selectFlg, 1);
         EXPECT_EQ(pop->currentLabel(), "FRAME_SELECT");

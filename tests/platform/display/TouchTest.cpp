@@ -8,6 +8,7 @@
 
 #include "display/Shape.h"
 #include "display/Stage.h"
+#include "display/TouchListeners.h"
 
 namespace tavro::test {
 namespace {
@@ -91,6 +92,34 @@ TEST_F(Touch, PressBubblesFromTargetThroughAncestorsToStage) {
     stage->press({205, 155});
     EXPECT_EQ(log, (std::vector<std::string>{"press icon (target icon)", "press button (target icon)",
                                              "press dialog (target icon)", "press stage (target icon)"}));
+}
+
+// The owner's set removes what it added, and only that, when cleared or destroyed; an object
+// already gone from the tree is passed over.
+TEST_F(Touch, OwnedListenersGoWithTheirOwner) {
+    listen(*button, {TouchType::Press});
+    auto gone = panel("gone", 0, 0, 10, 10);
+    int owned = 0;
+    {
+        TouchListeners set;
+        set.add(button.get(), TouchType::Press, [&](TouchEvent&) { ++owned; });
+        set.add(gone.get(), TouchType::Press, [&](TouchEvent&) { ++owned; });
+        set.add(nullptr, TouchType::Press, [&](TouchEvent&) { ++owned; });
+        EXPECT_EQ(set.size(), 2u);
+        gone.reset();
+        stage->press({160, 160});
+        EXPECT_EQ(owned, 1);
+    }
+    stage->press({160, 160});
+    EXPECT_EQ(owned, 1) << "destroyed with its owner";
+    EXPECT_EQ(log.size(), 2u) << "the button's own listener stays";
+
+    TouchListeners set;
+    set.add(button.get(), TouchType::Press, [&](TouchEvent&) { ++owned; });
+    set.clear();
+    stage->press({160, 160});
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(set.size(), 0u);
 }
 
 TEST_F(Touch, LocalIsTheTouchInTheListenersSpace) {
