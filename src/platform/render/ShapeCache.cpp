@@ -73,6 +73,33 @@ void ShapeCache::rasterise(const Corner& a, const Corner& b, const Corner& c, ui
                              topLeft(d0, d1, clockwise) ? 0 : -1};
     const bool uniform = a.argb == b.argb && b.argb == c.argb;
     const uint32_t ca[3] = {a.argb, b.argb, c.argb};
+    // The colour's numerator is linear in x and y: where it does not move along x (a vertical
+    // gradient) one division a row does; where it does not move along y, one a column.
+    bool alongX = false, alongY = false;
+    for (int shift = 0; shift < 32; shift += 8) {
+        int64_t sx = 0, sy = 0;
+        for (int i = 0; i < 3; ++i) {
+            sx += stepX[i] * int64_t((ca[i] >> shift) & 0xFF);
+            sy += stepY[i] * int64_t((ca[i] >> shift) & 0xFF);
+        }
+        alongX = alongX || sx != 0;
+        alongY = alongY || sy != 0;
+    }
+    auto colourAt = [&](const int64_t* rowW, int64_t x) {
+        const int64_t w[3] = {rowW[0] + x * stepX[0], rowW[1] + x * stepX[1], rowW[2] + x * stepX[2]};
+        uint32_t v = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            int64_t sum = 0;
+            for (int i = 0; i < 3; ++i) sum += w[i] * int64_t((ca[i] >> shift) & 0xFF);
+            v |= uint32_t(sum / area) << shift;
+        }
+        return v;
+    };
+    std::vector<uint32_t> columns;  // a gradient along x: the colour of each column
+    if (!uniform && !alongY && alongX) {
+        columns.resize(size_t(x1 - x0));
+        for (int64_t x = 0; x < x1 - x0; ++x) columns[size_t(x)] = colourAt(row, x);
+    }
     for (int64_t y = y0; y < y1; ++y) {
         // Where on this row all three edges hold: w + bias >= 0 with w = row + x * step.
         int64_t lo = 0, hi = x1 - x0 - 1;
@@ -83,19 +110,11 @@ void ShapeCache::rasterise(const Corner& a, const Corner& b, const Corner& c, ui
             else if (k < 0) hi = -1;
         }
         uint32_t* out = pixels + y * width + x0;
-        if (uniform) {
-            for (int64_t x = lo; x <= hi; ++x) out[x] = a.argb;
-        } else {
-            for (int64_t x = lo; x <= hi; ++x) {
-                const int64_t w[3] = {row[0] + x * stepX[0], row[1] + x * stepX[1], row[2] + x * stepX[2]};
-                uint32_t v = 0;
-                for (int shift = 0; shift < 32; shift += 8) {
-                    int64_t sum = 0;
-                    for (int i = 0; i < 3; ++i) sum += w[i] * int64_t((ca[i] >> shift) & 0xFF);
-                    v |= uint32_t(sum / area) << shift;
-                }
-                out[x] = v;
-            }
+        if (lo <= hi) {
+            if (uniform) std::fill(out + lo, out + hi + 1, a.argb);
+            else if (!alongX) std::fill(out + lo, out + hi + 1, colourAt(row, lo));
+            else if (!columns.empty()) std::copy(columns.begin() + lo, columns.begin() + hi + 1, out + lo);
+            else for (int64_t x = lo; x <= hi; ++x) out[x] = colourAt(row, x);
         }
         for (int i = 0; i < 3; ++i) row[i] += stepY[i];
     }

@@ -78,6 +78,12 @@ TEST(ShapeCacheTest, DrawsTheVeryPixelsOfTheTrianglesDrawnDirectly) {
         {"ellipse off the top left", fan(10.6, -5.3, 40, 30, 0.3, 64, translucent), false},
         {"ellipse off the bottom right", fan(170.4, 130.8, 40, 30, 0, 64, opaque), false},
         {"gradient band", band(10.4, 20.6, 150.2, 90.7, {255, 0, 0, 255}, {0, 0, 255, 255}), false},
+        {"gradient across", [] {
+             Triangles t = band(12.2, 8.9, 140.6, 100.3, {255, 0, 0, 255}, {0, 0, 255, 255});
+             t.vertices[1].color = t.vertices[2].color = {0, 200, 0, 120};
+             t.vertices[3].color = {255, 0, 0, 255};
+             return t;
+         }(), false},
         {"translucent gradient band clipped", band(5.5, 5.5, 170, 120, {255, 255, 0, 200}, {0, 255, 255, 40}), true},
     };
     for (const Case& c : cases) {
