@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The game in play against the bare window of bench/rest/, both release builds in one virtual X
 # display at the same time: the game plays the fixed run of bench/play/play.input in its window
-# (typing, a question, the phone, the route map dragged) while the bare window clears and presents
-# every frame with the same renderer. Printed for the game, once with the renderer it picks on a
-# machine without a graphics processor (software) and once with GL (on this
-# kind of machine, GL on a CPU rasteriser):
+# while the bare window clears and presents
+# every frame with the same renderer. The run (about two minutes) types pages, answers a
+# question, shows the phone, drags the route map, and ends the prologue into the next day's card.
+# Printed for the game, once with the renderer it picks on a machine without a graphics processor
+# (software) and once with GL (on this kind of machine, GL on a CPU rasteriser):
 #   - each frame's own work (input to present, without the wait for the next frame) as
 #     percentiles, and how many frames took over 35.7 ms (one frame at 28 a second);
 #   - pixels drawn a frame (frames that drew), as percentiles;

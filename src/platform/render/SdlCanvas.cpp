@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/ShapeCache.h"
 #include "render/TextureCache.h"
 
 namespace tavro {
@@ -42,8 +43,20 @@ struct SdlCanvas::Geometry {
     }
 };
 
+namespace {
+
+bool softwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(std::make_unique<TextureCache>(renderer)), geo_(std::make_unique<Geometry>()) {}
+    : renderer_(renderer),
+      textures_(std::make_unique<TextureCache>(renderer)),
+      shapes_(softwareRenderer(renderer) ? std::make_unique<ShapeCache>(renderer) : nullptr),
+      geo_(std::make_unique<Geometry>()) {}
 
 SdlCanvas::~SdlCanvas() = default;
 
@@ -74,6 +87,12 @@ void SdlCanvas::end() {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     textures_->sweep();
+    if (shapes_) shapes_->sweep();
+}
+
+void SdlCanvas::dropTextures() {
+    textures_->clear();
+    if (shapes_) shapes_->clear();
 }
 
 void SdlCanvas::noteDrawn(const Image& img) {
@@ -121,16 +140,44 @@ void SdlCanvas::flush(void* texture) {
     geo_->clear();
 }
 
+// A shape the cache cannot keep is drawn directly.
+void SdlCanvas::flushShape(bool cacheable) {
+    if (cacheable && shapes_ && !geo_->indices.empty() && !outsideClip() && shapes_->draw(geo_->vertices, geo_->indices)) {
+        geo_->clear();
+        return;
+    }
+    flush(nullptr);
+}
+
 void SdlCanvas::fillRect(const Matrix& m, const Rect& r, Color c, double alpha) {
     if (r.empty()) return;
     SDL_Color col = toSdl(c, alpha);
     if (col.a == 0) return;
-    int a = geo_->add(toPixels(m, {r.x, r.y}), col);
+    const SDL_FPoint topLeft = toPixels(m, {r.x, r.y}), bottomRight = toPixels(m, {r.right(), r.bottom()});
+    if (shapes_ && col.a == 255 && m.b == 0 && m.c == 0 && topLeft.x <= bottomRight.x && topLeft.y <= bottomRight.y)
+        return fillOpaqueRect(topLeft, bottomRight, col);
+    int a = geo_->add(topLeft, col);
     int b = geo_->add(toPixels(m, {r.right(), r.y}), col);
-    int d = geo_->add(toPixels(m, {r.right(), r.bottom()}), col);
+    int d = geo_->add(bottomRight, col);
     int e = geo_->add(toPixels(m, {r.x, r.bottom()}), col);
     geo_->quad(a, b, d, e);
     flush(nullptr);
+}
+
+// The software renderer takes an upright one-colour quad for the rectangle of its corners
+// truncated (at least a pixel each way unless it has no size), blended. Opaque, blending gives
+// the colour itself, so a plain fill of that rectangle is the same picture, and far cheaper.
+void SdlCanvas::fillOpaqueRect(SDL_FPoint topLeft, SDL_FPoint bottomRight, SDL_Color col) {
+    const float w = bottomRight.x - topLeft.x, h = bottomRight.y - topLeft.y;
+    if (!clips_.empty() && clips_.back().w == 0) return;  // nothing shows
+    if (w == 0 || h == 0 || !std::isfinite(w) || !std::isfinite(h) || std::abs(topLeft.x) > 1e8f ||
+        std::abs(topLeft.y) > 1e8f)
+        return;
+    const SDL_Rect area{int(topLeft.x), int(topLeft.y), std::max(int(w), 1), std::max(int(h), 1)};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 int SdlCanvas::segmentsFor(const Matrix& m, double radius) const {
@@ -154,7 +201,7 @@ void SdlCanvas::fillPolygon(const Matrix& m, Point centre, Color c, double alpha
     for (Point p : outline_) geo_->add(toPixels(m, p), col);
     int n = int(outline_.size());
     for (int i = 0; i < n; ++i) geo_->indices.insert(geo_->indices.end(), {mid, first + i, first + (i + 1) % n});
-    flush(nullptr);
+    flushShape(true);
 }
 
 void SdlCanvas::fillRoundRect(const Matrix& m, const Rect& r, double radius, Color c, double alpha) {
@@ -191,9 +238,11 @@ void SdlCanvas::fillGradient(const Matrix& m, const Rect& r, const GradientStop*
         return vertical ? Point{r.x + across * r.width, r.y + t * r.height}
                         : Point{r.x + t * r.width, r.y + across * r.height};
     };
+    bool uniformBand = false;  // the renderer fills such a band as a rectangle
     auto band = [&](double t0, Color c0, double t1, Color c1) {
         if (t1 <= t0) return;
         SDL_Color a = toSdl(c0, alpha), b = toSdl(c1, alpha);
+        uniformBand = uniformBand || (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a);
         int p0 = geo_->add(toPixels(m, point(t0, 0)), a);
         int p1 = geo_->add(toPixels(m, point(t0, 1)), a);
         int p2 = geo_->add(toPixels(m, point(t1, 1)), b);
@@ -209,7 +258,7 @@ void SdlCanvas::fillGradient(const Matrix& m, const Rect& r, const GradientStop*
         prev = at;
     }
     band(prev, stops[count - 1].color, 1, stops[count - 1].color);
-    flush(nullptr);
+    flushShape(!uniformBand);
 }
 
 void SdlCanvas::strokeRect(const Matrix& m, const Rect& r, double lineWidth, Color c, double alpha) {

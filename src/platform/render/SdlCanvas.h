@@ -1,6 +1,7 @@
 #pragma once
 // The Canvas on an SDL renderer. Everything goes through triangle geometry, so rotated and
-// scaled objects draw as they should. The matrices handed to the draw calls already map to
+// scaled objects draw as they should; on a software renderer filled shapes other than plain
+// rectangles are drawn from pictures made once (ShapeCache). The matrices handed to the draw calls already map to
 // pixels (the renderer passes its stage-to-pixels matrix as the tree's root); clip rectangles
 // arrive in stage points and are mapped with the same matrix.
 #include <array>
@@ -11,9 +12,12 @@
 #include "display/Canvas.h"
 
 struct SDL_Renderer;
+struct SDL_FPoint;
+struct SDL_Color;
 
 namespace tavro {
 
+class ShapeCache;
 class TextureCache;
 
 class SdlCanvas : public Canvas {
@@ -38,6 +42,10 @@ public:
     // Ends a frame: releases textures of images no longer drawn.
     void end();
     TextureCache& textures() { return *textures_; }
+    // Null unless the renderer is a software one.
+    ShapeCache* shapes() { return shapes_.get(); }
+    // Drops every texture made, as when the device lost them.
+    void dropTextures();
     // Whether an image drawn since the last begin() has been edited since (a new version); also
     // when so many were drawn that a whole frame should start the list again.
     bool drawnImagesEdited() const;
@@ -68,12 +76,16 @@ private:
     void addCorner(Point centre, double radius, double fromDeg, int segments);
     int segmentsFor(const Matrix& m, double radius) const;
     void flush(void* texture);
+    void fillOpaqueRect(SDL_FPoint topLeft, SDL_FPoint bottomRight, SDL_Color col);
+    // Through the shape cache where there is one and it can take them.
+    void flushShape(bool cacheable);
     std::array<float, 4> vertexBounds() const;
     bool outsideClip() const;
     void noteStretch(const Matrix& m, const Rect& src, const Rect& dst);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<ShapeCache> shapes_;
     std::unique_ptr<Geometry> geo_;
     Matrix stageToPixels_;
     std::vector<PixelRect> clips_;  // in region mode the first is the region

@@ -120,7 +120,7 @@ void DesktopBackend::translate(const SDL_Event& e, std::vector<InputEvent>& out)
         break;
     case SDL_RENDER_TARGETS_RESET: renderer_->invalidate(); break;
     case SDL_RENDER_DEVICE_RESET:  // the textures went with the device
-        renderer_->canvas().textures().clear();
+        renderer_->canvas().dropTextures();
         renderer_->invalidate();
         break;
     case SDL_QUIT: out.push_back({T::Exiting, {}}); break;

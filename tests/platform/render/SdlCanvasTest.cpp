@@ -151,5 +151,32 @@ TEST_F(SdlCanvasTest, PlaceholderPixelsLiveInTheTextureOnceUploaded) {
     EXPECT_EQ(paints, 3);
 }
 
+// Opaque upright rectangles are filled without blending; where they land, to the pixel, is where
+// the renderer puts the same rectangle drawn as triangles.
+TEST(SdlCanvasRects, AnOpaqueRectFillsThePixelsItsTrianglesWould) {
+    const Rect rects[] = {{10.3, 20.7, 40.2, 30.9}, {-5.5, -3.2, 20.6, 10.1}, {50.5, 60.5, 0.4, 30}, {0, 0, 100, 100},
+                          {70.99, 80.01, 29.5, 19.98}, {30, 40, 1e-4, 20}};
+    for (const Rect& r : rects) {
+        SoftwareTarget direct(100, 100), canvas(100, 100);
+        direct.clear(9, 9, 9);
+        canvas.clear(9, 9, 9);
+        const SDL_Color c{200, 100, 50, 255};
+        const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.right()), y1 = float(r.bottom());
+        const SDL_Vertex v[4] = {{{x0, y0}, c, {0, 0}}, {{x1, y0}, c, {0, 0}}, {{x1, y1}, c, {0, 0}}, {{x0, y1}, c, {0, 0}}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetRenderDrawBlendMode(direct.renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(direct.renderer, nullptr, v, 4, idx, 6);
+        SdlCanvas drawn(canvas.renderer);
+        drawn.begin({});
+        drawn.fillRect({}, r, {200, 100, 50, 255}, 1);
+        drawn.end();
+        SDL_RenderFlush(direct.renderer);
+        SDL_RenderFlush(canvas.renderer);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                ASSERT_EQ(canvas.rgb(x, y), direct.rgb(x, y)) << "rect at " << r.x << ", " << r.y << ": pixel " << x << ", " << y;
+    }
+}
+
 }  // namespace
 }  // namespace tavro

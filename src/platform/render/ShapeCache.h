@@ -1,0 +1,85 @@
+#pragma once
+// Filled shapes (rounded rectangles, ellipses, gradients) for a software renderer. SDL's software
+// renderer fills triangles one by one, each through a blended scratch picture of its own bounding
+// box, and a fan of thin triangles has large boxes: a large ellipse costs it a million pixels or
+// more. Here the triangles are rasterised by rows, with the renderer's own rules (corners
+// truncated to whole pixels, pixel centres, the top-left rule, colours interpolated and divided
+// as it does), into one picture of the shape's part on the output, which is then blitted blended:
+// the very pixels of the triangles drawn directly, each pixel blended once.
+//
+// A shape seen a second time keeps its picture, so a shape at rest costs a blit. Shapes are told
+// apart by their corners relative to their picture, so one drawn again at another whole-pixel
+// place is the same picture. Pictures not drawn for kKeepSweeps sweeps are released, and the
+// oldest go first once they hold more than kMaxBytes.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace tavro {
+
+class ShapeCache {
+public:
+    static constexpr uint64_t kKeepSweeps = 60;
+    static constexpr size_t kMaxBytes = size_t(16) << 20;
+    static constexpr size_t kMaxSeen = 4096;
+
+    explicit ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~ShapeCache();
+    ShapeCache(const ShapeCache&) = delete;
+    ShapeCache& operator=(const ShapeCache&) = delete;
+
+    // Draws the triangles (pixel positions, untextured). False when they are not ones to draw
+    // here, or a picture cannot be made: then draw them directly. Two triangles in one colour that
+    // make an upright rectangle the renderer fills as a rectangle from the corners as given, not
+    // as triangles: shapes that may hold such a pair are not for here.
+    bool draw(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    // Called once a drawn frame.
+    void sweep();
+    void clear();
+    size_t size() const { return entries_.size(); }
+    size_t bytes() const { return bytes_; }
+    // Pictures kept so far.
+    uint64_t made() const { return made_; }
+
+    // A triangle's corners in whole pixels (as the renderer truncates them) and their colours as
+    // 0xAARRGGBB.
+    struct Corner {
+        int x = 0, y = 0;
+        uint32_t argb = 0;
+    };
+    // Writes the triangle's pixels into an ARGB picture of width x height (the renderer's rules;
+    // what its scratch picture would hold).
+    static void rasterise(const Corner& a, const Corner& b, const Corner& c, uint32_t* pixels, int width, int height);
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::vector<Corner> corners;  // relative to the picture's origin
+        std::vector<int> indices;
+        uint64_t lastUsed = 0;
+    };
+    using Entries = std::unordered_map<uint64_t, Entry>;
+    void paint(const std::vector<int>& indices, int w, int h);
+    SDL_Texture* scratch(int w, int h);
+    void release(Entries::iterator it);
+    void makeRoom(size_t bytes);
+
+    SDL_Renderer* renderer_;
+    Entries entries_;                          // by a hash of the corners
+    std::unordered_map<uint64_t, uint64_t> seen_;  // shapes drawn once, by hash: the sweep they were drawn in
+    std::vector<Corner> corners_;              // reused
+    std::vector<uint32_t> pixels_;             // reused
+    SDL_Texture* scratch_ = nullptr;           // for shapes drawn once
+    int scratchW_ = 0, scratchH_ = 0;
+    size_t bytes_ = 0;
+    uint64_t sweeps_ = 0;
+    uint64_t made_ = 0;
+};
+
+}  // namespace tavro
