@@ -60,6 +60,9 @@ void Section::_start() {
     const SectionPro::Row* row = SectionPro::getNextSecNoArray(main.sectionNo);
     hasNextSecNoArray = row != nullptr;
     nextSecNoArray = row ? *row : std::vector<int>{};
+    // The section's effects are made ahead of the pages that play them.
+    if (gameScene && main.seMaster)
+        for (const Page& p : pageVector) main.seMaster->prefetch(p.sePlayName);
     loadPage(nowPageNo);
     if (!tapListener_) tapListener_ = addTouchListener(TouchType::Press, [this](TouchEvent&) { _section_tap(); });
 }

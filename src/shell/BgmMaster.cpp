@@ -144,7 +144,7 @@ SoundPtr BgmMaster::trackSound(int soundNo) {
     SoundPtr& sound = mainSound[soundNo];
     if (!sound) {
         try {
-            sound = library_.sound(trackName(soundNo));
+            sound = library_.music(trackName(soundNo));
         } catch (const std::exception&) {
             // A missing or broken track plays nothing; the music number still counts as current.
         }

@@ -26,6 +26,7 @@ public:
     double position(ChannelId ch) const override { return inner_.position(ch); }
     void setPaused(bool paused) override { inner_.setPaused(paused); }
     void poll() override { inner_.poll(); }
+    void prefetch(const SoundPtr& sound) override { inner_.prefetch(sound); }
     bool silent() const override { return inner_.silent(); }
 
 private:

@@ -27,9 +27,9 @@ const SoundTransform& SeMaster::levelTransform(int level) const {
     }
 }
 
-void SeMaster::addSE(std::string_view soundId, SoundPtr sound, int volume, SeSound::MakePcm makePcm) {
-    auto se = std::make_unique<SeSound>(std::string(soundId), std::move(sound), levelTransform(volume), audio_,
-                                        std::move(makePcm));
+void SeMaster::addSE(std::string_view soundId, SoundPtr sound, int volume) {
+    audio_.prefetch(sound);
+    auto se = std::make_unique<SeSound>(std::string(soundId), std::move(sound), levelTransform(volume), audio_);
     auto it = seList.find(soundId);
     if (it != seList.end())
         it->second = std::move(se);
@@ -39,6 +39,10 @@ void SeMaster::addSE(std::string_view soundId, SoundPtr sound, int volume, SeSou
 
 void SeMaster::playSound(std::string_view soundId, bool loopFlg, bool singleMode) {
     if (SeSound* se = getSeSound(soundId)) se->play(loopFlg, singleMode);
+}
+
+void SeMaster::prefetch(std::string_view soundId) {
+    if (SeSound* se = getSeSound(soundId)) audio_.prefetch(se->sound);
 }
 
 void SeMaster::stopSound(std::string_view soundId) {

@@ -33,9 +33,12 @@ public:
     SeMaster(const SeMaster&) = delete;
     SeMaster& operator=(const SeMaster&) = delete;
 
-    // makePcm, when given, makes the sound's PCM in place on the effect's first play.
-    void addSE(std::string_view soundId, SoundPtr sound, int volume = VOLUME_100, SeSound::MakePcm makePcm = {});
+    // The mixer is asked to make the sound's PCM ahead, so its first play finds it ready.
+    void addSE(std::string_view soundId, SoundPtr sound, int volume = VOLUME_100);
     void playSound(std::string_view soundId, bool loopFlg = false, bool singleMode = false);
+    // Asks the mixer to have the effect's PCM made (and kept) ahead of a play soon; an unknown
+    // identifier is ignored.
+    void prefetch(std::string_view soundId);
     void stopSound(std::string_view soundId);
     void stopAllSound();
     SeSound* getSeSound(std::string_view soundId) const;

@@ -88,13 +88,8 @@ std::span<const SeRegister::Entry> SeRegister::mainEntries() { return kMainEntri
 
 void SeRegister::regist(SeMaster& seMaster, int group) {
     if (group != GROUP_MAIN) return;
-    // A placeholder tone is synthesised on the effect's first play, not at start-up: most
-    // effects are not heard in a session, and all of them together are megabytes of PCM.
     AssetLibrary& library = seMaster.library();
-    for (const Entry& e : kMainEntries) {
-        std::string name(e.librarySound);
-        seMaster.addSE(e.soundId, library.soundOnDemand(name), e.volume, [&library, name] { library.sound(name); });
-    }
+    for (const Entry& e : kMainEntries) seMaster.addSE(e.soundId, library.sound(e.librarySound), e.volume);
 }
 
 }  // namespace tavro

@@ -6,9 +6,8 @@
 
 namespace tavro {
 
-SeSound::SeSound(std::string soundId, SoundPtr sound, const SoundTransform& stf, AudioMixer& audio,
-                 MakePcm makePcm)
-    : sound(std::move(sound)), soundId(std::move(soundId)), stf(stf), audio_(audio), makePcm_(std::move(makePcm)) {}
+SeSound::SeSound(std::string soundId, SoundPtr sound, const SoundTransform& stf, AudioMixer& audio)
+    : sound(std::move(sound)), soundId(std::move(soundId)), stf(stf), audio_(audio) {}
 
 SeSound::~SeSound() {
     for (ChannelId ch : channelList)
@@ -54,10 +53,6 @@ void SeSound::applyVolume() {
 }
 
 ChannelId SeSound::startChannel(bool loopFlg) {
-    if (makePcm_) {
-        makePcm_();  // throws for a sound that cannot be made, leaving it to be tried again
-        makePcm_ = nullptr;
-    }
     // The id is only known once play returns; the report comes later, from poll().
     auto id = std::make_shared<ChannelId>(0);
     ChannelId ch = audio_.play(sound, 0, loopFlg ? LOOPNUM : 1, stf.volume,

@@ -2,7 +2,6 @@
 // One registered sound effect. It may sound on several channels at once and keeps them in
 // start order, oldest first, with whether each was started looped. A pause leaves an entry
 // without a channel (0) so that a restart can bring the looped ones back.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,7 @@ class SeSound {
 public:
     static constexpr int LOOPNUM = 30000;
 
-    // Makes the sound's PCM in place, where it is left to the first play (see
-    // AssetLibrary::soundOnDemand).
-    using MakePcm = std::function<void()>;
-
-    SeSound(std::string soundId, SoundPtr sound, const SoundTransform& stf, AudioMixer& audio,
-            MakePcm makePcm = {});
+    SeSound(std::string soundId, SoundPtr sound, const SoundTransform& stf, AudioMixer& audio);
     // Stops the channels still listed, so that none reports to an effect that is gone.
     ~SeSound();
     SeSound(const SeSound&) = delete;
@@ -54,7 +48,6 @@ private:
     void channelDone(ChannelId ch);
 
     AudioMixer& audio_;
-    MakePcm makePcm_;
 };
 
 }  // namespace tavro

@@ -390,9 +390,10 @@ TEST(MusicLibrary, EveryTrackExistsOutlastsItsLoopStartAndIsDistinct) {
         const std::string name = BgmMaster::trackName(n);
         SCOPED_TRACE(name);
         ASSERT_EQ(library->kind(name), AssetLibrary::Kind::Sound);
-        const SoundPtr sound = library->sound(name);
+        const SoundPtr sound = library->music(name);
+        EXPECT_TRUE(sound->streamed);
         EXPECT_GT(sound->lengthMs(), BgmMaster::MAINSOUND_START_MS[n] + 2000);
-        EXPECT_TRUE(seen.insert(sound->samples).second) << "same as an earlier track";
+        EXPECT_TRUE(seen.insert(sound->source->make().samples).second) << "same as an earlier track";
     }
 }
 

@@ -137,33 +137,42 @@ TEST_F(SeRegisterTest, PlaceholderEffectsAreShortAndDistinct) {
         SCOPED_TRACE(row.librarySound);
         const SoundPtr s = library->sound(row.librarySound);
         EXPECT_LE(s->lengthMs(), 2100);  // the longest are phone rings, made to loop
-        EXPECT_TRUE(seen.insert(s->samples).second) << "sounds like another effect";
+        EXPECT_TRUE(seen.insert(s->source->make().samples).second) << "sounds like another effect";
     }
 }
 
-// Registration synthesises no tone; an effect's first play makes its PCM in the registered
-// object before the mixer gets it, so the channel lasts as long as the sound.
-TEST_F(SeRegisterTest, AnEffectsToneIsMadeOnItsFirstPlay) {
-    SeMaster& m = makeMaster(library.get());
+// A headless mixer that notes what it is asked to make ahead.
+class PrefetchLog : public HeadlessMixer {
+public:
+    using HeadlessMixer::HeadlessMixer;
+    void prefetch(const SoundPtr& sound) override { asked.push_back(sound.get()); }
+    std::vector<const Sound*> asked;
+};
+
+// Registration makes no PCM itself: it asks the mixer to make every effect ahead, in
+// registration order (the interface's own sounds first). The effect plays for its sound's
+// length, which is known without the PCM.
+TEST_F(SeRegisterTest, RegistrationAsksTheMixerToMakeEveryEffectAhead) {
+    PrefetchLog log(clock);
+    SeMaster m(nullptr, mainRecord(), log, *library);
     SeRegister::regist(m, SeRegister::GROUP_MAIN);
+    std::vector<const Sound*> expected;
     for (const Row& row : kExpected) {
-        SCOPED_TRACE(row.soundId);
-        EXPECT_TRUE(m.getSeSound(row.soundId)->sound->samples.empty());
+        SeSound* se = m.getSeSound(row.soundId);
+        EXPECT_TRUE(se->sound->samples.empty()) << row.soundId;
+        expected.push_back(se->sound.get());
     }
+    EXPECT_EQ(log.asked, expected);
+
     SeSound* click = m.getSeSound(SeRegister::SE_CLICK);
-    const Sound* registered = click->sound.get();
     m.playSound(SeRegister::SE_CLICK);
     ASSERT_EQ(click->getPlayingNum(), 1);
-    EXPECT_EQ(click->sound.get(), registered);
-    EXPECT_GT(click->sound->lengthMs(), 0);
-    EXPECT_EQ(library->sound("ClickSound").get(), registered);
-    EXPECT_TRUE(m.getSeSound(SeRegister::SE_CLICK2)->sound->samples.empty());  // the others wait
-
-    runMs(int64_t(click->sound->lengthMs()) + 100);
+    const auto ms = int64_t(click->sound->lengthMs());
+    for (int64_t t = 0; t < ms + 100; t += 28) {
+        clock.advanceFrame(28);
+        log.poll();
+    }
     EXPECT_EQ(click->getPlayingNum(), 0);
-    m.playSound(SeRegister::SE_CLICK);  // made once: a second play plays the same PCM
-    EXPECT_EQ(click->getPlayingNum(), 1);
-    EXPECT_EQ(click->sound.get(), registered);
 }
 
 TEST_F(SeRegisterTest, OtherGroupsRegisterNothing) {

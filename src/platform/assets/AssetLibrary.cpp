@@ -11,7 +11,9 @@
 #include "assets/PlaceholderPainter.h"
 #include "assets/PngLoader.h"
 #include "assets/SymbolTable.h"
+#include "audio/FileSource.h"
 #include "audio/SoundLoader.h"
+#include "audio/ToneSource.h"
 #include "display/Bitmap.h"
 
 namespace tavro {
@@ -22,12 +24,8 @@ struct AssetLibrary::Impl {
     fs::path dir;
     SymbolTable table;
     std::unordered_map<std::string, ImagePtr> images;
-    // A sound is made here once; `made` says whether its PCM is in yet (see soundOnDemand).
-    struct CachedSound {
-        std::shared_ptr<Sound> sound;
-        bool made = false;
-    };
-    std::unordered_map<std::string, CachedSound> sounds;
+    // Sounds and music by symbol, made once: a music sound streams, so it is a sound of its own.
+    std::unordered_map<std::string, SoundPtr> sounds, music;
 };
 
 namespace {
@@ -205,24 +203,15 @@ ImagePtr AssetLibrary::makeImage(const SymbolDef& def) const {
 SoundPtr AssetLibrary::sound(std::string_view symbol) {
     const SymbolDef& def = require(symbol, Kind::Sound);
     auto& cached = impl_->sounds[def.name];
-    if (!cached.sound) cached.sound = std::make_shared<Sound>();
-    if (!cached.made) {
-        // Filled in place: whoever holds the object from soundOnDemand now holds the PCM too.
-        *cached.sound = makeSound(def);
-        cached.made = true;
-    }
-    return cached.sound;
+    if (!cached) cached = makeSound(def, false);
+    return cached;
 }
 
-SoundPtr AssetLibrary::soundOnDemand(std::string_view symbol) {
+SoundPtr AssetLibrary::music(std::string_view symbol) {
     const SymbolDef& def = require(symbol, Kind::Sound);
-    if (!def.sound.tone || hasSoundFile(def)) return sound(symbol);
-    auto& cached = impl_->sounds[def.name];
-    if (!cached.sound) {
-        cached.sound = std::make_shared<Sound>();
-        cached.sound->name = def.name;
-    }
-    return cached.sound;
+    auto& cached = impl_->music[def.name];
+    if (!cached) cached = makeSound(def, true);
+    return cached;
 }
 
 // The named file first, then a file under the symbol's name.
@@ -235,26 +224,27 @@ std::vector<fs::path> AssetLibrary::soundFiles(const SymbolDef& def) const {
     return candidates;
 }
 
-bool AssetLibrary::hasSoundFile(const SymbolDef& def) const {
-    auto candidates = soundFiles(def);
-    return std::any_of(candidates.begin(), candidates.end(), isFile);
-}
-
-// A file when there is one, otherwise the tone.
-Sound AssetLibrary::makeSound(const SymbolDef& def) const {
+// A file when there is one, otherwise the tone. A tone was checked when the library was read and
+// costs nothing until it plays; a file is decoded once now, to check it.
+SoundPtr AssetLibrary::makeSound(const SymbolDef& def, bool stream) const {
     std::vector<fs::path> candidates = soundFiles(def);
-    Sound out;
+    auto out = std::make_shared<Sound>();
+    out->name = def.name;
     try {
         auto found = std::find_if(candidates.begin(), candidates.end(), isFile);
-        if (found != candidates.end()) out = SoundLoader::load(*found);
-        else if (def.sound.tone) out = ToneSynth::build(*def.sound.tone);
-        else throw AssetError("sound '" + def.name + "' (" + def.file + "): no file " + candidates.front().string());
+        if (found != candidates.end()) {
+            out->source = std::make_shared<FileSource>(*found);
+        } else if (def.sound.tone) {
+            out->source = std::make_shared<ToneSource>(*def.sound.tone);
+            out->streamed = stream;
+        } else {
+            throw AssetError("sound '" + def.name + "' (" + def.file + "): no file " + candidates.front().string());
+        }
     } catch (const SoundError& e) {
         throw AssetError("sound '" + def.name + "': " + e.what());
     } catch (const std::invalid_argument& e) {
         throw AssetError("sound '" + def.name + "' (" + def.file + "): bad tone: " + e.what());
     }
-    out.name = def.name;
     return out;
 }
 

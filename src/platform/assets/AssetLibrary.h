@@ -66,15 +66,16 @@ public:
     ClipInit clipInit(std::string_view symbol);
     std::shared_ptr<const ClipDef> clipDef(std::string_view symbol) const;
 
-    // A bitmap symbol's picture and a sound's PCM, made on first request and kept. Both throw
-    // AssetError for a missing symbol, one of another kind, or a file that does not decode.
+    // A bitmap symbol's picture, made on first request and kept. Throws AssetError for a
+    // missing symbol, one of another kind, or a file that does not decode.
     ImagePtr image(std::string_view symbol);
+    // A sound symbol as an effect: the same object on every request, holding no PCM. Its source
+    // (the file, else the tone) is made into PCM by the mixer, on its worker, ahead of the play.
+    // A file is decoded once here, so a file that does not decode fails here. Throws as image().
     SoundPtr sound(std::string_view symbol);
-    // The sound sound(symbol) returns, but a tone's PCM is left to be synthesised by the first
-    // sound(symbol) call, into this same object (tones were checked when the library was read);
-    // until then its samples are empty. A sound file is decoded at once, so a file that does not
-    // decode still fails here. Throws as sound() does.
-    SoundPtr soundOnDemand(std::string_view symbol);
+    // The same symbol as music: a tone streams as it plays, never made whole (files play as
+    // sound() does). An object of its own, not the one sound() returns.
+    SoundPtr music(std::string_view symbol);
 
     DisplayObjectPtr build(const ChildDef& child) override;
 
@@ -89,8 +90,7 @@ private:
     std::shared_ptr<Clip> buildClip(const SymbolDef& def);
     DisplayObjectPtr buildBitmap(const SymbolDef& def);
     ImagePtr makeImage(const SymbolDef& def) const;
-    Sound makeSound(const SymbolDef& def) const;
-    bool hasSoundFile(const SymbolDef& def) const;
+    SoundPtr makeSound(const SymbolDef& def, bool stream) const;
     std::vector<std::filesystem::path> soundFiles(const SymbolDef& def) const;
     bool hasPath(const ClipDef& clip, std::string_view path) const;
 

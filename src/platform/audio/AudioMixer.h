@@ -9,15 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundSource.h"
+
 namespace tavro {
 
-// Decoded or synthesised PCM: interleaved signed 16-bit.
+// Decoded or synthesised PCM: interleaved signed 16-bit. A sound either holds its samples or
+// names the source they are made from (then always 44100 Hz stereo); a streamed sound is read
+// from its source as it plays and never made whole.
 struct Sound {
     std::string name;
     int sampleRate = 44100;
     int channels = 2;
     std::vector<int16_t> samples;
+    std::shared_ptr<const SoundSource> source;
+    bool streamed = false;
     double lengthMs() const {
+        if (source) return double(source->frames()) * 1000.0 / 44100.0;
         return channels && sampleRate ? samples.size() * 1000.0 / (double(channels) * sampleRate) : 0;
     }
 };
@@ -42,6 +49,10 @@ public:
     virtual void setPaused(bool paused) = 0;
     // Delivers the completion reports that are due.
     virtual void poll() = 0;
+    // Asks for a sound's PCM to be made ahead of its first play (a sound from a source, not
+    // streamed); it may push the least recently used out of the mixer's cache. A mixer that
+    // plays nothing aloud needs no PCM and ignores it.
+    virtual void prefetch(const SoundPtr&) {}
     // True when no device could be opened and everything plays silently.
     virtual bool silent() const { return false; }
 };

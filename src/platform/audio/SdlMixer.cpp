@@ -5,16 +5,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
 #include "audio/HeadlessMixer.h"
 #include "audio/PcmConvert.h"
 #include "audio/SampleGain.h"
+#include "audio/SoundCache.h"
 #include "time/Clock.h"
 
 namespace tavro {
@@ -24,24 +27,47 @@ namespace {
 constexpr int kFrameBytes = kSoundChannels * int(sizeof(int16_t));
 constexpr double kBytesPerMs = kSoundRate * kFrameBytes / 1000.0;
 constexpr int kFirstChannels = 16;
+// The effects' PCM held at once: all of the placeholder effects (6.2 MiB) fit.
+constexpr size_t kCacheBytes = size_t(8) << 20;
+// How long a play waits for an effect the worker has not made yet. A short effect is made well
+// within it and plays on time; a longer one plays as soon as it is ready (see play()).
+constexpr auto kBriefWait = std::chrono::milliseconds(4);
+// Frames a stream reads at a time; the device asks for 1024.
+constexpr size_t kStreamFrames = 2048;
 
 // Played for a pass with no samples (an offset at or past the end), so that the pass still takes
 // a millisecond, as it does headless, and a long loop of it does not spin.
 const int16_t kSilentPass[kSoundRate / 1000 * kSoundChannels] = {};
 
-// One play of a sound. While its mixing channel plays, the audio thread reads the chunk and the
-// gain and counts the bytes it has mixed.
+struct Stream;
+
+// One play of a sound. While its mixing channel (or its stream) plays, the audio thread reads the
+// chunk and the gain and counts the bytes it has mixed.
 struct Voice {
     ChannelId id = 0;
-    int slot = -1;  // mixing channel; -1 while it waits for the mixer to resume
-    SoundPtr pcm;   // owns the samples the chunk points into
+    int slot = -1;  // mixing channel; -1 while it waits for the mixer to resume or for its PCM
+    SoundPtr sound;  // as asked for
+    SoundPtr pcm;    // owns the samples the chunk points into; null until made, and for a stream
+    Stream* stream = nullptr;  // a streamed play's reader, owned by the mixer's stream list
     Mix_Chunk chunk{};
     int passes = 1;
     double offsetMs = 0;
     double lengthMs = 0;
+    int64_t passBytes = 0;  // one pass as played
     std::atomic<double> gain{1.0};
     std::atomic<int64_t> playedBytes{0};
     std::function<void()> onComplete;
+};
+
+// A streamed play: the audio thread reads it from its source as the device pulls samples, a
+// buffer at a time, and mixes it under the channels.
+struct Stream {
+    Voice* voice;
+    std::unique_ptr<PcmReader> reader;  // null for a pass with no samples (1 ms of silence)
+    int pass = 0;         // passes finished
+    int64_t inPass = 0;   // frames played of the current pass
+    bool done = false;
+    std::vector<int16_t> buf = std::vector<int16_t>(kStreamFrames * kSoundChannels);
 };
 
 // Gain runs as a channel effect, on SDL_mixer's copy of the samples, so the sound's own buffer
@@ -80,8 +106,11 @@ bool setChunk(Voice& v) {
     v.chunk.abuf = reinterpret_cast<Uint8*>(const_cast<int16_t*>(data + from * kSoundChannels));
     v.chunk.alen = Uint32(bytes);
     v.chunk.volume = MIX_MAX_VOLUME;
+    v.passBytes = v.chunk.alen;
     return true;
 }
+
+size_t framesAt(double ms) { return size_t(std::llround(ms * kSoundRate / 1000.0)); }
 
 void warn(const char* what) {
     std::fprintf(stderr, "audio: %s (%s); sound is off\n", what, SDL_GetError());
@@ -101,12 +130,21 @@ struct SdlMixer::Impl {
     std::vector<ChannelId> owners;  // per mixing channel: whose finish is still to be reported
     std::vector<ChannelId> finished;
 
+    // The streams the audio thread reads, in the music hook. Taken before `mutex` when both are.
+    std::mutex streamMutex;
+    std::vector<std::unique_ptr<Stream>> streams;
+    std::atomic<bool> streamsPaused{false};
+
     // The mixer on the device; SDL_mixer's finish callback has no user pointer.
     static std::atomic<Impl*> active;
 
     static std::unique_ptr<Impl> open();
     ~Impl();
     static void channelDone(int channel);
+    static void musicHook(void* self, Uint8* out, int len);
+    void mixStream(Stream& s, int16_t* out, size_t frames);
+    bool openStream(Voice& v);
+    void closeStream(Voice& v);
     bool start(Voice& v);
     int freeSlot();
     void halt(Voice& v);
@@ -136,10 +174,12 @@ std::unique_ptr<SdlMixer::Impl> SdlMixer::Impl::open() {
     impl->owners.resize(size_t(n));
     active = impl.get();
     Mix_ChannelFinished(&Impl::channelDone);
+    Mix_HookMusic(&Impl::musicHook, impl.get());
     return impl;
 }
 
 SdlMixer::Impl::~Impl() {
+    Mix_HookMusic(nullptr, nullptr);
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
@@ -156,6 +196,76 @@ void SdlMixer::Impl::channelDone(int channel) {
         self->finished.push_back(id);
         self->owners[size_t(channel)] = 0;
     }
+}
+
+// SDL_mixer calls this on the audio thread, with a silent buffer, before it mixes the channels.
+void SdlMixer::Impl::musicHook(void* self, Uint8* out, int len) {
+    auto* impl = static_cast<Impl*>(self);
+    std::lock_guard lock(impl->streamMutex);
+    if (impl->streamsPaused.load()) return;
+    for (auto& s : impl->streams)
+        if (!s->done) impl->mixStream(*s, reinterpret_cast<int16_t*>(out), size_t(len) / kFrameBytes);
+}
+
+void SdlMixer::Impl::mixStream(Stream& s, int16_t* out, size_t frames) {
+    Voice& v = *s.voice;
+    const int64_t passFrames = v.passBytes / kFrameBytes;
+    for (size_t at = 0; at < frames && !s.done;) {
+        const size_t want = std::min({frames - at, size_t(passFrames - s.inPass), kStreamFrames});
+        if (s.reader) {
+            // A reader that ends early is heard as silence to the end of the pass, so the
+            // pass keeps its length.
+            const size_t got = s.reader->read(s.buf.data(), want);
+            std::fill(s.buf.begin() + ptrdiff_t(got * kSoundChannels), s.buf.begin() + ptrdiff_t(want * kSoundChannels), 0);
+            std::span<int16_t> pcm(s.buf.data(), want * kSoundChannels);
+            applyGain(pcm, v.gain.load(std::memory_order_relaxed));
+            int16_t* to = out + at * kSoundChannels;
+            for (size_t i = 0; i < pcm.size(); ++i) to[i] = int16_t(std::clamp(int(to[i]) + pcm[i], -32768, 32767));
+        }
+        at += want;
+        s.inPass += int64_t(want);
+        v.playedBytes.fetch_add(int64_t(want) * kFrameBytes, std::memory_order_relaxed);
+        if (s.inPass < passFrames) continue;
+        s.inPass = 0;
+        if (++s.pass < v.passes) {
+            if (s.reader) s.reader->rewind();
+            continue;
+        }
+        s.done = true;
+        std::lock_guard lock(mutex);
+        finished.push_back(v.id);
+    }
+}
+
+bool SdlMixer::Impl::openStream(Voice& v) {
+    auto s = std::make_unique<Stream>();
+    s->voice = &v;
+    const size_t from = framesAt(v.offsetMs), frames = v.sound->source->frames();
+    if (from < frames) {
+        s->reader = v.sound->source->open(from);
+        if (!s->reader) return false;
+        v.passBytes = int64_t(frames - from) * kFrameBytes;
+    } else {
+        v.passBytes = int64_t(sizeof kSilentPass);
+    }
+    v.stream = s.get();
+    std::lock_guard lock(streamMutex);
+    streams.push_back(std::move(s));
+    return true;
+}
+
+void SdlMixer::Impl::closeStream(Voice& v) {
+    if (!v.stream) return;
+    std::unique_ptr<Stream> gone;
+    {
+        std::lock_guard lock(streamMutex);
+        auto it = std::find_if(streams.begin(), streams.end(), [&](auto& s) { return s.get() == v.stream; });
+        if (it != streams.end()) {
+            gone = std::move(*it);
+            streams.erase(it);
+        }
+    }
+    v.stream = nullptr;  // the reader is freed here, off the audio thread
 }
 
 int SdlMixer::Impl::freeSlot() {
@@ -196,6 +306,7 @@ bool SdlMixer::Impl::start(Voice& v) {
 }
 
 void SdlMixer::Impl::halt(Voice& v) {
+    closeStream(v);
     if (v.slot < 0) return;
     {
         std::lock_guard lock(mutex);
@@ -212,36 +323,57 @@ void SdlMixer::Impl::reportLater(ChannelId id) {
 }
 
 SdlMixer::SdlMixer() : impl_(Impl::open()) {
-    if (impl_) return;
+    if (impl_) {
+        cache_ = std::make_unique<SoundCache>(kCacheBytes);
+        return;
+    }
     clock_ = std::make_unique<SystemClock>();
     fallback_ = std::make_unique<HeadlessMixer>(*clock_);
 }
 
 SdlMixer::~SdlMixer() = default;
 
+// An effect the worker has not made yet waits for it (slot -1, no PCM) and starts on the first
+// poll after it is made, from its beginning: every pass is heard whole and the report still comes
+// after the last, so a story step that waits for the effect waits for all of it. The start is late
+// only by the wait for the worker, which prefetching ahead of the play avoids.
 ChannelId SdlMixer::play(const SoundPtr& sound, double startMs, int passes, double volume,
                          std::function<void()> onComplete) {
     if (fallback_) return fallback_->play(sound, startMs, passes, volume, std::move(onComplete));
     if (!sound || passes < 1) return 0;
     auto v = std::make_unique<Voice>();
-    try {
-        v->pcm = playable(sound);
-    } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "audio: %s\n", e.what());
-        return 0;
-    }
     v->id = impl_->next++;
+    v->sound = sound;
     v->passes = passes;
-    v->lengthMs = v->pcm->lengthMs();
+    v->lengthMs = sound->lengthMs();
     v->offsetMs = std::clamp(std::isfinite(startMs) ? startMs : 0.0, 0.0, v->lengthMs);
     v->gain = sanitizeVolume(volume);
     v->onComplete = std::move(onComplete);
-    if (!setChunk(*v)) return 0;
-    // While paused a new channel waits and starts on resume.
-    if (!impl_->paused && !impl_->start(*v)) return 0;
+    if (sound->source && sound->streamed) {
+        if (!impl_->openStream(*v)) return 0;
+    } else {
+        if (sound->source) {
+            v->pcm = cache_->get(sound, kBriefWait);
+            if (!v->pcm && cache_->failed(sound)) return 0;
+        } else {
+            try {
+                v->pcm = playable(sound);
+            } catch (const std::runtime_error& e) {
+                std::fprintf(stderr, "audio: %s\n", e.what());
+                return 0;
+            }
+        }
+        if (v->pcm && !setChunk(*v)) return 0;
+        // While paused a new channel waits and starts on resume.
+        if (v->pcm && !impl_->paused && !impl_->start(*v)) return 0;
+    }
     ChannelId id = v->id;
     impl_->voices.emplace(id, std::move(v));
     return id;
+}
+
+void SdlMixer::prefetch(const SoundPtr& sound) {
+    if (cache_ && sound && sound->source && !sound->streamed) cache_->prefetch(sound);
 }
 
 void SdlMixer::setVolume(ChannelId ch, double volume) {
@@ -274,8 +406,8 @@ double SdlMixer::position(ChannelId ch) const {
     auto it = impl_->voices.find(ch);
     if (it == impl_->voices.end()) return 0.0;
     const Voice& v = *it->second;
-    const int64_t pass = v.chunk.alen, played = v.playedBytes.load();
-    if (v.slot < 0 || pass == 0) return v.offsetMs;
+    const int64_t pass = v.passBytes, played = v.playedBytes.load();
+    if ((v.slot < 0 && !v.stream) || pass == 0) return v.offsetMs;
     if (played >= pass * v.passes) return v.lengthMs;
     return std::min(v.offsetMs + double(played % pass) / kBytesPerMs, v.lengthMs);
 }
@@ -284,6 +416,7 @@ void SdlMixer::setPaused(bool paused) {
     if (fallback_) return fallback_->setPaused(paused);
     if (paused == impl_->paused) return;
     impl_->paused = paused;
+    impl_->streamsPaused = paused;
     if (paused) {
         // SDL_mixer stamps a paused channel with the tick count and takes a stamp of 0 for "not
         // paused": in the first millisecond of SDL's clock (a mixer just opened, or the clock's
@@ -295,11 +428,25 @@ void SdlMixer::setPaused(bool paused) {
     Mix_Resume(-1);
     for (auto& [id, v] : impl_->voices)
         // A channel that cannot start now is reported as done rather than left hanging.
-        if (v->slot < 0 && !impl_->start(*v)) impl_->reportLater(id);
+        if (v->slot < 0 && v->pcm && !impl_->start(*v)) impl_->reportLater(id);
+}
+
+void SdlMixer::startMade() {
+    if (impl_->paused) return;
+    for (auto& [id, v] : impl_->voices) {
+        if (v->pcm || v->stream) continue;
+        v->pcm = cache_->get(v->sound);
+        if (v->pcm) {
+            if (!setChunk(*v) || !impl_->start(*v)) impl_->reportLater(id);
+        } else if (cache_->failed(v->sound)) {
+            impl_->reportLater(id);  // it cannot be made: over, unheard
+        }
+    }
 }
 
 void SdlMixer::poll() {
     if (fallback_) return fallback_->poll();
+    startMade();
     std::vector<ChannelId> done;
     {
         std::lock_guard lock(impl_->mutex);
@@ -311,6 +458,7 @@ void SdlMixer::poll() {
         if (it == impl_->voices.end()) continue;  // stopped since it finished
         Voice& v = *it->second;
         if (v.slot >= 0) impl_->slots[size_t(v.slot)] = nullptr;
+        impl_->closeStream(v);
         auto report = std::move(v.onComplete);
         impl_->voices.erase(it);
         if (report) report();

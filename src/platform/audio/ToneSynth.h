@@ -13,6 +13,7 @@
 // a chime a 1320 Hz sine of 600 ms with a 500 ms release; a footstep 60 ms of noise at 3000 Hz.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,40 +46,14 @@ public:
     // Throws std::invalid_argument for an unknown wave, a negative or non-finite number, or a
     // length that is not above 0 ms and at most kMaxMs.
     static Sound build(const ToneSpec& spec);
+    // The tone's length in frames, checked as build checks it.
+    static size_t frames(const ToneSpec& spec);
+    // A reader of the tone from frame `from` onwards (see ToneReader); checked as build is.
+    static std::unique_ptr<PcmReader> open(const ToneSpec& spec, size_t from);
 
 private:
-    enum class Wave { Sine, Square, Triangle, Noise };
-    struct Segment {
-        double freq, freqEnd, ms;
-    };
-    // A sounding tone of a voice, over frames [from, to) of the sound.
-    struct Span {
-        double freq, freqEnd;
-        size_t from, to;
-    };
-    // One voice rendered a block at a time: its tones and where the current one stands, so a
-    // tone that runs over a block boundary goes on unchanged in the next block.
-    struct Voice {
-        Wave wave;
-        std::vector<Span> spans;
-        size_t next = 0;  // the first span not yet finished
-        double phase = 0;  // in cycles, 0..1
-        uint32_t noise = 0;
-        float held = 0;
-    };
-    // Frames rendered at a time. Summing a block of both voices in place of a whole-length
-    // buffer keeps a long melody's peak memory to its finished PCM.
-    static constexpr size_t kBlockFrames = 4096;
-
-    static Wave parseWave(const std::string& name);
+    static void checkWave(const std::string& name);
     static void checkNumber(double v, const char* what);
-    // The segments laid one after another from the start, cut at `frames`; rests are dropped.
-    static Voice layOut(const std::vector<Segment>& segments, Wave wave, size_t frames);
-    // Adds the voice's frames [at, at + n) into out (mono, full scale = 1).
-    static void addBlock(Voice& voice, const ToneSpec& spec, size_t at, float* out, size_t n);
-    // Adds frames [i0, i1) of the span (counted from its start) into out.
-    static void renderTone(Voice& voice, const Span& span, const ToneSpec& spec, size_t i0,
-                           size_t i1, float* out);
 };
 
 }  // namespace tavro

@@ -6,6 +6,9 @@ AudioMixer& DeferredMixer::device() {
     if (!inner_) {
         inner_ = open_();
         if (paused_) inner_->setPaused(true);
+        for (const SoundPtr& s : prefetched_) inner_->prefetch(s);
+        prefetched_.clear();
+        prefetched_.shrink_to_fit();
     }
     return *inner_;
 }
@@ -35,6 +38,11 @@ void DeferredMixer::setPaused(bool paused) {
 void DeferredMixer::poll() {
     if (!inner_ && ++polls_ < 2) return;
     device().poll();
+}
+
+void DeferredMixer::prefetch(const SoundPtr& sound) {
+    if (inner_) inner_->prefetch(sound);
+    else prefetched_.push_back(sound);
 }
 
 bool DeferredMixer::silent() const { return inner_ && inner_->silent(); }

@@ -5,6 +5,7 @@
 // the device is open, so no channel is lost in between.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "audio/AudioMixer.h"
 
@@ -24,6 +25,8 @@ public:
     double position(ChannelId ch) const override;
     void setPaused(bool paused) override;
     void poll() override;
+    // Kept until the device opens, then passed on in order.
+    void prefetch(const SoundPtr& sound) override;
     bool silent() const override;
     bool opened() const { return inner_ != nullptr; }
 
@@ -32,6 +35,7 @@ private:
 
     Opener open_;
     std::unique_ptr<AudioMixer> inner_;
+    std::vector<SoundPtr> prefetched_;
     bool paused_ = false;
     int polls_ = 0;
 };

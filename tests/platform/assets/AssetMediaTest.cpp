@@ -157,32 +157,43 @@ TEST(AssetSounds, RealFileReplacesTheTone) {
     auto click = lib->sound("Click");
     EXPECT_EQ(click->name, "Click");
     EXPECT_NEAR(click->lengthMs(), 100, 0.1);
-    ASSERT_FALSE(click->samples.empty());
-    EXPECT_EQ(click->samples[100], 1234);
+    ASSERT_TRUE(click->source);
+    const Sound pcm = click->source->make();
+    ASSERT_EQ(pcm.samples.size(), 4410u * 2);
+    EXPECT_EQ(pcm.samples[100], 1234);
 }
 
-// A tone asked for on demand is the object sound() later fills in place; a sound with a file
-// is decoded (and so checked) at once.
-TEST(AssetSounds, ToneOnDemandIsFilledInPlaceByTheFirstRequest) {
+// A sound is a handle: no PCM until the mixer makes it from its source, the same object on every
+// request. As music a tone streams, from a handle of its own; a file is decoded (and so checked)
+// at once, and plays whole either way.
+TEST(AssetSounds, SoundsHoldNoPcmAndMusicTonesStream) {
     test::TempAssets assets("basic");
     writeWav(assets.dir() / "sounds/Click.wav", 4410, 1234);
     assets.write("library/more.json", R"({ "symbols": {
         "Lost": { "kind": "sound", "file": "lost.ogg", "tone": { "ms": 40 } },
         "Gone": { "kind": "sound", "file": "gone.ogg" } } })");
     auto lib = AssetLibrary::load(assets.dir());
-    SoundPtr jingle = lib->soundOnDemand("Jingle");
+    SoundPtr jingle = lib->sound("Jingle");
     EXPECT_EQ(jingle->name, "Jingle");
     EXPECT_TRUE(jingle->samples.empty());
-    EXPECT_EQ(lib->soundOnDemand("Jingle"), jingle);
+    EXPECT_FALSE(jingle->streamed);
     EXPECT_EQ(lib->sound("Jingle"), jingle);
     EXPECT_NEAR(jingle->lengthMs(), 300, 0.1);
-    EXPECT_EQ(jingle->name, "Jingle");
 
-    EXPECT_NEAR(lib->soundOnDemand("Click")->lengthMs(), 100, 0.1);  // the file, read now
-    EXPECT_TRUE(lib->soundOnDemand("Lost")->samples.empty());         // its file missing: the tone, later
-    EXPECT_THROW(lib->soundOnDemand("Gone"), AssetError);
-    EXPECT_THROW(lib->soundOnDemand("Panel"), AssetError);
-    EXPECT_THROW(lib->soundOnDemand("Nothing"), AssetError);
+    SoundPtr tune = lib->music("Jingle");
+    EXPECT_NE(tune, jingle);
+    EXPECT_EQ(lib->music("Jingle"), tune);
+    EXPECT_TRUE(tune->streamed);
+    EXPECT_TRUE(tune->samples.empty());
+    EXPECT_NEAR(tune->lengthMs(), 300, 0.1);
+
+    EXPECT_NEAR(lib->sound("Click")->lengthMs(), 100, 0.1);  // the file, read now
+    EXPECT_FALSE(lib->music("Click")->streamed);
+    EXPECT_NEAR(lib->sound("Lost")->lengthMs(), 40, 0.1);  // its file missing: the tone
+    EXPECT_THROW(lib->sound("Gone"), AssetError);
+    EXPECT_THROW(lib->music("Gone"), AssetError);
+    EXPECT_THROW(lib->sound("Panel"), AssetError);
+    EXPECT_THROW(lib->sound("Nothing"), AssetError);
 }
 
 TEST(AssetSounds, NamedFileMissingOrBroken) {

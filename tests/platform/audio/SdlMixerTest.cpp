@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 #include "audio/SdlMixer.h"
+#include "TestSource.h"
 
 using namespace tavro;
 using namespace std::chrono_literals;
@@ -219,6 +221,156 @@ TEST_F(SdlMixerTest, OnlyOneMixerHoldsTheDevice) {
     SdlMixer second;
     EXPECT_FALSE(first.silent());
     EXPECT_TRUE(second.silent());
+}
+
+// Everything the device is sent, after all channels and streams are mixed.
+class OutputRecorder {
+public:
+    OutputRecorder() { Mix_SetPostMix(&OutputRecorder::hook, this); }
+    ~OutputRecorder() { Mix_SetPostMix(nullptr, nullptr); }
+    std::vector<int16_t> samples() const {
+        std::lock_guard lock(mutex_);
+        return samples_;
+    }
+
+private:
+    static void hook(void* self, Uint8* stream, int len) {
+        auto* r = static_cast<OutputRecorder*>(self);
+        const auto* s = reinterpret_cast<const int16_t*>(stream);
+        std::lock_guard lock(r->mutex_);
+        r->samples_.insert(r->samples_.end(), s, s + len / 2);
+    }
+    mutable std::mutex mutex_;
+    std::vector<int16_t> samples_;
+};
+
+// Whether streamed or made whole by the worker, a sound from a source reaches the device as its
+// samples from the start offset, pass after pass, and nothing else.
+TEST_F(SdlMixerTest, ASoundFromASourceReachesTheDeviceSampleForSample) {
+    SdlMixer mixer;
+    ASSERT_FALSE(mixer.silent());
+    constexpr size_t kFrames = 4410 + 333, kFrom = 441;  // 107.6 ms, played from 10 ms
+    std::vector<int16_t> expected;
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = kFrom; i < kFrames; ++i) expected.insert(expected.end(), 2, test::TestSource::at(i, 3000));
+    for (bool streamed : {true, false}) {
+        SCOPED_TRACE(streamed ? "streamed" : "made whole");
+        SoundPtr sound = test::soundFrom(std::make_shared<test::TestSource>(kFrames, 3000), streamed);
+        if (!streamed) {
+            mixer.prefetch(sound);
+            pollFor(mixer, 100ms);
+        }
+        bool done = false;
+        OutputRecorder out;
+        ASSERT_NE(mixer.play(sound, 10, 2, 1.0, [&] { done = true; }), 0);
+        ASSERT_TRUE(pollUntil(mixer, [&] { return done; }));
+        pollFor(mixer, 60ms);
+        const std::vector<int16_t> got = out.samples();
+        auto first = std::find_if(got.begin(), got.end(), [](int16_t v) { return v != 0; });
+        ASSERT_GE(got.end() - first, ptrdiff_t(expected.size()));
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), first));
+        EXPECT_TRUE(std::all_of(first + ptrdiff_t(expected.size()), got.end(), [](int16_t v) { return v == 0; }));
+    }
+}
+
+// An effect asked for before the worker has made it is a channel at once; it sounds, whole, as
+// soon as it is made, and reports once after its last pass.
+TEST_F(SdlMixerTest, AnEffectNotMadeYetPlaysWholeOnceItIsMade) {
+    SdlMixer mixer;
+    auto source = std::make_shared<test::TestSource>(4410, 5000);
+    source->hold();
+    SoundPtr sound = test::soundFrom(source);
+    int calls = 0;
+    OutputProbe probe;
+    ChannelId ch = mixer.play(sound, 0, 2, 1.0, [&] { ++calls; });
+    ASSERT_NE(ch, 0);
+    EXPECT_TRUE(mixer.playing(ch));
+    pollFor(mixer, 300ms);  // longer than both passes
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(probe.high(), 0);
+    EXPECT_DOUBLE_EQ(mixer.position(ch), 0);
+    auto released = std::chrono::steady_clock::now();
+    source->release();
+    ASSERT_TRUE(pollUntil(mixer, [&] { return calls > 0; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - released, 150ms);  // two passes of 100 ms, heard
+    EXPECT_EQ(probe.high(), 5000);
+    pollFor(mixer, 100ms);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(source->made, 1);
+
+    // One that cannot be made is not a channel.
+    auto broken = std::make_shared<test::TestSource>(4410, 5000);
+    broken->fails = true;
+    SoundPtr bad = test::soundFrom(broken);
+    mixer.prefetch(bad);
+    pollUntil(mixer, [&] { return broken->made > 0; });
+    pollFor(mixer, 20ms);
+    EXPECT_EQ(mixer.play(bad, 0, 1, 1.0, nullptr), 0);
+}
+
+// Music's volume moves while it plays (the fades), a pause holds it where it is, and a stopped
+// stream never reports.
+TEST_F(SdlMixerTest, AStreamTakesVolumeChangesPausesAndStops) {
+    SdlMixer mixer;
+    SoundPtr tune = test::soundFrom(std::make_shared<test::TestSource>(44100, 10000), true);
+    int calls = 0;
+    ChannelId ch;
+    {
+        OutputProbe probe;
+        ch = mixer.play(tune, 0, 30000, 1.0, [&] { ++calls; });
+        ASSERT_NE(ch, 0);
+        ASSERT_TRUE(pollUntil(mixer, [&] { return probe.high() == 10000; }));
+    }
+    mixer.setVolume(ch, 0.25);
+    EXPECT_DOUBLE_EQ(mixer.volume(ch), 0.25);
+    pollFor(mixer, 100ms);  // the buffer mixed before the change has gone out
+    {
+        OutputProbe probe;
+        pollFor(mixer, 150ms);
+        EXPECT_EQ(probe.high(), 2500);
+    }
+    mixer.setPaused(true);
+    pollFor(mixer, 100ms);
+    const double held = mixer.position(ch);
+    {
+        OutputProbe probe;
+        pollFor(mixer, 200ms);
+        EXPECT_EQ(probe.high(), 0);
+    }
+    EXPECT_DOUBLE_EQ(mixer.position(ch), held);
+    mixer.setPaused(false);
+    pollFor(mixer, 150ms);
+    EXPECT_GT(mixer.position(ch), held);
+    mixer.stop(ch);
+    EXPECT_FALSE(mixer.playing(ch));
+    {
+        OutputProbe probe;
+        pollFor(mixer, 150ms);
+        EXPECT_EQ(probe.high(), 0);
+    }
+    EXPECT_EQ(calls, 0);
+}
+
+// Closing while a stream plays and the worker is in the middle of an effect a channel waits for:
+// nothing reports, nothing is left running.
+TEST_F(SdlMixerTest, ClosesCleanlyWhileAStreamPlaysAndTheWorkerIsBusy) {
+    auto source = std::make_shared<test::TestSource>(4410, 5000);
+    source->hold();
+    int calls = 0;
+    std::thread opener;
+    {
+        SdlMixer mixer;
+        mixer.play(test::soundFrom(std::make_shared<test::TestSource>(44100, 1000), true), 0, 100, 1.0,
+                   [&] { ++calls; });
+        mixer.play(test::soundFrom(source), 0, 1, 1.0, [&] { ++calls; });
+        while (!source->reached()) std::this_thread::sleep_for(1ms);
+        opener = std::thread([&] {
+            std::this_thread::sleep_for(50ms);
+            source->release();
+        });
+    }
+    opener.join();
+    EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

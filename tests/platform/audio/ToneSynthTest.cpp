@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/ToneSynth.h"
 
@@ -177,6 +179,47 @@ TEST(ToneSynth, BadDescriptionsAreRejected) {
                           {"note", badNote}};
     for (const Case& c : cases)
         EXPECT_THROW(ToneSynth::build(c.spec), std::invalid_argument) << c.what;
+}
+
+// Music streams: read from any frame, in pieces of any size, a tone gives exactly the samples of
+// the whole tone from that frame, and a rewind starts again from there.
+TEST(ToneSynth, AStreamFromAnyFrameGivesTheWholeTonesSamples) {
+    ToneSpec melody = tone("square", 0, 0);
+    melody.notes = {{0, 40}, {523, 250.3}, {659, 120}, {0, 30}, {784, 500}};
+    melody.bass = {{131, 300}, {98, 700}};
+    ToneSpec slide = tone("sine", 2000, 900);
+    slide.freqEnd = 300;
+    ToneSpec noise = tone("noise", 3000, 700);
+    struct Case {
+        const char* what;
+        ToneSpec spec;
+    };
+    const Case cases[] = {{"melody with bass", melody}, {"slide", slide}, {"noise", noise}};
+    for (const Case& c : cases) {
+        const Sound whole = ToneSynth::build(c.spec);
+        const size_t n = frames(whole);
+        // The start, a rest, the middle of a note (or of the one long tone), a note's first
+        // frame, the last frame, and past the end.
+        for (size_t from : {size_t(0), size_t(1000), size_t(13000), size_t(12802), n - 1, n + 5}) {
+            SCOPED_TRACE(std::string(c.what) + " from " + std::to_string(from));
+            auto reader = ToneSynth::open(c.spec, from);
+            const size_t want = from < n ? n - from : 0;
+            std::vector<int16_t> got;
+            for (int pass = 0; pass < 2; ++pass) {
+                std::vector<int16_t> buf(2 * 1777);
+                size_t total = 0;
+                for (size_t k; (k = reader->read(buf.data(), 1777)) > 0; total += k)
+                    got.insert(got.end(), buf.begin(), buf.begin() + ptrdiff_t(2 * k));
+                ASSERT_EQ(total, want);
+                reader->rewind();
+            }
+            std::vector<int16_t> expected(whole.samples.begin() + ptrdiff_t(2 * std::min(from, n)), whole.samples.end());
+            const std::vector<int16_t> onePass = expected;
+            expected.insert(expected.end(), onePass.begin(), onePass.end());
+            ASSERT_EQ(got.size(), expected.size());
+            EXPECT_TRUE(got == expected);
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "runtime/DeferredMixer.h"
 #include "time/Clock.h"
 
+#include <vector>
+
 using namespace tavro;
 
 namespace {
@@ -51,4 +53,31 @@ TEST(DeferredMixer, ASoundAskedForEarlyOpensTheDeviceAtOnce) {
     for (int i = 0; i < 5; ++i) o.clock.advanceFrame(28);
     o.mixer.poll();
     EXPECT_TRUE(done);
+}
+
+// Effects registered before the device opens are handed to it, in order, when it opens; later
+// ones go straight through.
+TEST(DeferredMixer, SoundsToMakeAheadWaitForTheDevice) {
+    struct Noting : HeadlessMixer {
+        using HeadlessMixer::HeadlessMixer;
+        void prefetch(const SoundPtr& s) override { asked->push_back(s.get()); }
+        std::vector<const Sound*>* asked;
+    };
+    SimulatedClock clock;
+    std::vector<const Sound*> asked;
+    DeferredMixer mixer([&] {
+        auto m = std::make_unique<Noting>(clock);
+        m->asked = &asked;
+        return m;
+    });
+    Opening o;
+    SoundPtr a = o.tone(10), b = o.tone(20), c = o.tone(30);
+    mixer.prefetch(a);
+    mixer.prefetch(b);
+    mixer.poll();
+    EXPECT_TRUE(asked.empty());
+    mixer.poll();  // frame 2: the device opens
+    EXPECT_EQ(asked, (std::vector<const Sound*>{a.get(), b.get()}));
+    mixer.prefetch(c);
+    EXPECT_EQ(asked.back(), c.get());
 }
