@@ -75,20 +75,20 @@ void StoreWriter::write(SaveBatch batch) {
     }
     try {
         if (file_.lost()) {
+            needWhole_ = true;  // whatever file comes next, even one that cannot be made yet
             file_.startAfresh();
-            needWhole_ = true;
         }
     } catch (const std::exception& e) {
         result.error = e.what();
     }
-    if (result.error.empty() && needWhole_ && !merged.whole) {
+    if (result.error.empty() && needWhole_ && !merged.whole)
         result.error = "save.db was removed or replaced while the game ran";
-        result.needsWhole = true;
-    }
     if (result.error.empty() && file_.write(merged, result.error)) {
         result.landed = true;
         needWhole_ = false;
     } else {
+        // Asked for at the first failure, so that the next save can land once the folder lets it.
+        result.needsWhole = needWhole_ && !merged.whole;
         std::cerr << "tavro: save store " << file_.path().string() << ": cannot save (" << result.error
                   << "); kept for the next save\n";
         carry_ = std::move(merged);
