@@ -2,6 +2,11 @@
 
 #include <iostream>
 
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 #include "services/StoreFile.h"
 
 namespace tavro {
@@ -11,9 +16,11 @@ StoreWriter::StoreWriter(StoreFile& file) : file_(file), thread_([this] { run();
 StoreWriter::~StoreWriter() { finish(); }
 
 void StoreWriter::submit(SaveBatch batch) {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(batch));
-    wake_.notify_one();
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(batch));
+    }
+    wake_.notify_one();  // with the lock let go, so that the writer does not wake only to wait for it
 }
 
 void StoreWriter::waitIdle() {
@@ -46,6 +53,11 @@ bool StoreWriter::finish() {
 }
 
 void StoreWriter::run() {
+#ifdef __linux__
+    // A batch thread: woken by a frame's save, it waits for the frame's core instead of taking it.
+    sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+#endif
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
