@@ -8,9 +8,11 @@
 //
 // TAVRO_KILL_RUNS sets the number of kills (default 6), TAVRO_KILL_SEED the random moments,
 // TAVRO_KILL_SPAN_MS the span after the first section's save that the kills are spread over
-// (default 4000; "auto" plays once without a kill and takes the whole play's length).
+// (default 4000; "auto" plays once without a kill and takes the whole play's length; a play that
+// ends before its kill shortens it to that play's length).
 // bench/saves/kills.sh runs the long run of the README.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -24,7 +26,6 @@
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -119,6 +120,19 @@ protected:
         return true;
     }
 
+    // Takes what the play tells until the moment of its kill; false when the play ended first.
+    static bool tellUntil(const Play& play, Position& told, Clock::time_point until) {
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+            if (left <= 0) return true;
+            pollfd p{play.fd, POLLIN, 0};
+            if (::poll(&p, 1, int(left)) <= 0) continue;  // the time is up, or a signal came
+            Position next;
+            if (read(play.fd, &next, sizeof next) != ssize_t(sizeof next)) return false;
+            told = next;
+        }
+    }
+
     // Reads what is left to tell and reaps the child; true when it was killed (not ended by itself).
     static bool finish(Play& play, Position& told) {
         for (Position p; read(play.fd, &p, sizeof p) == ssize_t(sizeof p);) told = p;
@@ -173,7 +187,7 @@ TEST_F(HardKill, ARestartHoldsTheNewestSaveOnDiskBeforeTheKill) {
     const int runs = std::max(1, envInt("TAVRO_KILL_RUNS", 6));
     std::mt19937 rng(uint32_t(envInt("TAVRO_KILL_SEED", 20260101)));
     const char* spanEnv = std::getenv("TAVRO_KILL_SPAN_MS");
-    const int span = spanEnv && std::strcmp(spanEnv, "auto") == 0 ? measureSpan() : envInt("TAVRO_KILL_SPAN_MS", 4000);
+    int span = spanEnv && std::strcmp(spanEnv, "auto") == 0 ? measureSpan() : envInt("TAVRO_KILL_SPAN_MS", 4000);
     ASSERT_GT(span, 0) << "the play ended before its first section's save";
     int kept = 0, killed = 0, endedFirst = 0;
     std::map<int, int> byDay;  // kills by the day of the last position saved
@@ -184,10 +198,13 @@ TEST_F(HardKill, ARestartHoldsTheNewestSaveOnDiskBeforeTheKill) {
         ASSERT_GT(play.pid, 0);
         Position told;
         ASSERT_TRUE(firstEntry(play, told)) << "the play ended before a section's entry was saved";
-        std::this_thread::sleep_for(std::chrono::milliseconds(rng() % uint32_t(span)));
-        kill(play.pid, SIGKILL);
-        if (!finish(play, told)) {  // it had reached day 5 by then: not a kill, draw again
+        const auto from = Clock::now();
+        const bool inTime = tellUntil(play, told, from + std::chrono::milliseconds(rng() % uint32_t(span)));
+        if (inTime) kill(play.pid, SIGKILL);
+        if (!finish(play, told)) {  // it reached day 5 first: not a kill; the next ones keep within its length
             ++endedFirst;
+            if (!inTime)
+                span = std::max(1, int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - from).count()));
             continue;
         }
         ++killed;
