@@ -1,7 +1,8 @@
 // The save store's costs: what a frame pays to ask for a durable save (a section's entry: the
-// main record and one snapshot) against a frame that asks for none, the durable write itself
-// (on the writer thread, waited for here) beside the bare write + fsync of the same bytes, and
-// opening the main record with the 274 section records at start-up.
+// main record and one snapshot) against a frame that asks for none, with the fsync of the same
+// bytes in the same run; the durable write itself (on the writer thread, waited for here) beside
+// the bare write + fsync of the same bytes; and opening the main record with the 274 section
+// records at start-up.
 //
 // Runs in a folder under $TAVRO_BENCH_DIR, else the current folder: a temporary folder may be
 // in memory, where fsync costs nothing and the comparison says nothing.
@@ -10,10 +11,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "services/RecordStore.h"
 
@@ -22,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using Clock = std::chrono::steady_clock;
 
 class BenchDir {
 public:
@@ -85,48 +90,92 @@ std::string mainRowText() {
     return store.open("tavro").data().dump();
 }
 
-// The main thread's part of a frame that saves: change the records, flush them, hand the save
-// over. The writer's work is waited for outside the timing, so saves do not pile up.
-void BM_FrameAskingForADurableSave(benchmark::State& state) {
-    BenchDir dir;
-    RecordStore store(dir.path());
-    Record& main = store.open("tavro");
-    Record& section = store.open("tavrosec300");
-    fillMain(main);
-    fillSection(section, 300);
-    int n = 0;
-    for (auto _ : state) {
-        store.poll();
-        main.set("sequenceNo", ++n);
-        section.set("gaugePoint", {n % 100, 2});
-        main.flush();
-        section.flush();
-        store.commit();
-        state.PauseTiming();
-        if (!store.sync()) state.SkipWithError("save failed");
-        state.ResumeTiming();
-    }
+// The records of a section's entry changed as the game changes them; with save, flushed as the
+// entry flushes them (the position, the filled positions, the section's snapshot).
+void enterSection(Record& main, Record& section, int n, bool save) {
+    main.set("sequenceNo", n);
+    if (save) main.flush();
+    main.set("sequenceArray", json(std::vector<int>(275, n % 300)));
+    if (save) main.flush();
+    section.set("gaugePoint", {n % 100, 2});
+    section.set("gaugeAddPoint", {0, n % 3});
+    section.set("initFlg", 1);
+    if (save) section.flush();
 }
-BENCHMARK(BM_FrameAskingForADurableSave)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-void BM_FrameAskingForNoSave(benchmark::State& state) {
+class Samples {
+public:
+    void add(Clock::duration d) { us_.push_back(std::chrono::duration<double, std::micro>(d).count()); }
+    double at(double p) {
+        std::sort(us_.begin(), us_.end());
+        return us_.empty() ? 0 : us_[std::min(us_.size() - 1, size_t(p * double(us_.size())))];
+    }
+    double max() { return at(1.0); }
+
+private:
+    std::vector<double> us_;
+};
+
+template <class Fn>
+Clock::duration timed(Fn&& fn) {
+    const auto from = Clock::now();
+    fn();
+    return Clock::now() - from;
+}
+
+// What a frame that asks for a durable save costs the main thread over one that asks for none,
+// beside the fsync it no longer waits for, all in one run. Each round plays, as the game's frames
+// do (records changed, flushes, the save handed over at the frame's end, results polled at the
+// next frame's start):
+//   quiet   a frame without a save, the writer idle;
+//   saving  a frame that enters a section and asks for its save;
+//   during  a frame without a save while the writer writes that save;
+// then waits, untimed, for the save to land, and writes the same rows' bytes to a plain file with
+// fsync, timed. Counters are microseconds: medians (_p50), 99th percentiles (_p99) and the
+// largest (_max); extra_* is saving less quiet at the same rank. The largest frames of a busy
+// machine are mostly other processes taking the core, which quiet frames meet as well.
+void BM_FrameCostOfADurableSave(benchmark::State& state) {
     BenchDir dir;
     RecordStore store(dir.path());
     Record& main = store.open("tavro");
     Record& section = store.open("tavrosec300");
     fillMain(main);
     fillSection(section, 300);
-    int n = 0;
-    for (auto _ : state) {
-        store.poll();
-        main.set("sequenceNo", ++n);
-        section.set("gaugePoint", {n % 100, 2});
-        store.commit();
-        state.PauseTiming();  // the same pause as the saving frame's, so both carry its cost
-        state.ResumeTiming();
+    main.flush();
+    section.flush();
+    if (!store.sync()) {
+        state.SkipWithError("cannot save");
+        return;
     }
+    const std::string bytes = main.data().dump() + section.data().dump();
+    int fd = ::open((dir.path() / "plain").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Samples quiet, saving, during, fsynced;
+    int n = 0;
+    auto frame = [&](bool save) {
+        store.poll();
+        enterSection(main, section, ++n, save);
+        store.commit();
+    };
+    for (auto _ : state) {
+        quiet.add(timed([&] { frame(false); }));
+        saving.add(timed([&] { frame(true); }));
+        during.add(timed([&] { frame(false); }));
+        if (!store.sync()) state.SkipWithError("save failed");
+        fsynced.add(timed([&] {
+            if (::pwrite(fd, bytes.data(), bytes.size(), 0) != ssize_t(bytes.size()) || ::fsync(fd) != 0)
+                state.SkipWithError("write failed");
+        }));
+    }
+    ::close(fd);
+    auto& c = state.counters;
+    c["quiet_p50"] = quiet.at(0.5), c["quiet_p99"] = quiet.at(0.99), c["quiet_max"] = quiet.max();
+    c["saving_p50"] = saving.at(0.5), c["saving_p99"] = saving.at(0.99), c["saving_max"] = saving.max();
+    c["during_p50"] = during.at(0.5), c["during_p99"] = during.at(0.99), c["during_max"] = during.max();
+    c["extra_p50"] = saving.at(0.5) - quiet.at(0.5), c["extra_p99"] = saving.at(0.99) - quiet.at(0.99);
+    c["fsync_p50"] = fsynced.at(0.5), c["fsync_p99"] = fsynced.at(0.99), c["fsync_max"] = fsynced.max();
+    c["save_bytes"] = double(bytes.size());
 }
-BENCHMARK(BM_FrameAskingForNoSave)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameCostOfADurableSave)->Iterations(500)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The durable write itself, from the flush to the result: one transaction, WAL, synchronous FULL.
 void BM_DurableSaveWaitedFor(benchmark::State& state) {

@@ -400,11 +400,12 @@ bool StoreFile::lost() const {
 void StoreFile::startAfresh() {
     closeDatabase();  // the last connection: it finishes its own journal and removes it
     std::error_code ec;
-    if (fs::exists(file_, ec)) setAside("was replaced while the game ran");
-    else std::cerr << "tavro: " << file_.string() << " was removed while the game ran; a new one is made\n";
+    const bool replaced = fs::exists(file_, ec);
+    if (replaced) setAside("was replaced while the game ran");
     loaded_.clear();
-    openDatabase();
+    openDatabase();  // throws while the folder takes no new file; the next save tries again
     loaded_.clear();  // whatever a new file holds, the game's records are the ones in memory
+    if (!replaced) std::cerr << "tavro: " << file_.string() << " was removed while the game ran; a new one is made\n";
 }
 
 bool StoreFile::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }

@@ -2,6 +2,11 @@
 
 #include <iostream>
 
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 #include "services/StoreFile.h"
 
 namespace tavro {
@@ -11,9 +16,11 @@ StoreWriter::StoreWriter(StoreFile& file) : file_(file), thread_([this] { run();
 StoreWriter::~StoreWriter() { finish(); }
 
 void StoreWriter::submit(SaveBatch batch) {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(batch));
-    wake_.notify_one();
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(batch));
+    }
+    wake_.notify_one();  // with the lock let go, so that the writer does not wake only to wait for it
 }
 
 void StoreWriter::waitIdle() {
@@ -46,6 +53,11 @@ bool StoreWriter::finish() {
 }
 
 void StoreWriter::run() {
+#ifdef __linux__
+    // A batch thread: woken by a frame's save, it waits for the frame's core instead of taking it.
+    sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+#endif
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -75,20 +87,20 @@ void StoreWriter::write(SaveBatch batch) {
     }
     try {
         if (file_.lost()) {
+            needWhole_ = true;  // whatever file comes next, even one that cannot be made yet
             file_.startAfresh();
-            needWhole_ = true;
         }
     } catch (const std::exception& e) {
         result.error = e.what();
     }
-    if (result.error.empty() && needWhole_ && !merged.whole) {
+    if (result.error.empty() && needWhole_ && !merged.whole)
         result.error = "save.db was removed or replaced while the game ran";
-        result.needsWhole = true;
-    }
     if (result.error.empty() && file_.write(merged, result.error)) {
         result.landed = true;
         needWhole_ = false;
     } else {
+        // Asked for at the first failure, so that the next save can land once the folder lets it.
+        result.needsWhole = needWhole_ && !merged.whole;
         std::cerr << "tavro: save store " << file_.path().string() << ": cannot save (" << result.error
                   << "); kept for the next save\n";
         carry_ = std::move(merged);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "platform/services/ReadOnlyFolder.h"
 #include "display/Stage.h"
 #include "runtime/Runtime.h"
 #include "services/RecordStore.h"
@@ -58,6 +59,42 @@ TEST_F(SaveTest, AnEntrySaveTheDiskRefusesIsToldAndLandsWholeWithTheNextSave) {
     EXPECT_EQ(onDisk.open("tavro").get("sequenceNo"), 2);
     EXPECT_EQ(onDisk.open("tavro").get("sequenceArray")[1], 5);
     EXPECT_EQ(onDisk.open("tavro").get("sequenceArray")[2], 12);
+    EXPECT_EQ(onDisk.open("tavrosec5").get("initFlg"), 1) << "the failed save came along";
+    EXPECT_EQ(onDisk.open("tavrosec12").get("initFlg"), 1);
+}
+
+// save.db removed and the data folder then made read-only under the running game: the entry save
+// cannot make a new file, so it is told as failed and play goes on; once the folder can be
+// written, the next entry's save lands with every record, those of before the file went too.
+TEST_F(SaveTest, AReadOnlyDataFolderIsToldAndTheNextSaveLandsOnceItCanBeWritten) {
+    def(0, [](TestSection& s) { s.next = 5; });
+    def(5, [](TestSection& s) { s.next = 12; });
+    def(12);
+    GameScene& g = play(0, 0);
+    frames(100);
+    ASSERT_FALSE(g.save_mc->isPlaying());
+    for (const char* f : {"save.db", "save.db-wal", "save.db-shm"}) std::filesystem::remove(dir.path() / f);
+    {
+        ReadOnlyFolder readOnly(dir.path());
+        if (!readOnly.active()) GTEST_SKIP() << readOnly.why();
+        testing::internal::CaptureStderr();
+        g.toNext();
+        ASSERT_EQ(sectionNo(), 5);
+        frames(1);
+        EXPECT_FALSE(g.save_mc->isPlaying()) << "no save mark for a save that did not land";
+        EXPECT_TRUE(notice().visible());
+        frames(10);
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "save.db"));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot save"), std::string::npos);
+    }
+    g.toNext();
+    ASSERT_EQ(sectionNo(), 12);
+    frames(1);
+    EXPECT_TRUE(g.save_mc->isPlaying());
+    RecordStore onDisk(dir.path());
+    EXPECT_EQ(onDisk.open("tavro").get("sequenceNo"), 2);
+    EXPECT_EQ(onDisk.open("tavro").get("sequenceArray")[1], 5);
+    EXPECT_EQ(onDisk.open("tavrosec0").get("initFlg"), 1) << "a record saved before the file went";
     EXPECT_EQ(onDisk.open("tavrosec5").get("initFlg"), 1) << "the failed save came along";
     EXPECT_EQ(onDisk.open("tavrosec12").get("initFlg"), 1);
 }

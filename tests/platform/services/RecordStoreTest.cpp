@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "ReadOnlyFolder.h"
 #include "TempDir.h"
 #include "services/StoreFile.h"
 #include "services/StoreIo.h"
@@ -378,6 +379,71 @@ TEST_F(RecordStoreTest, AnUnchangeableFileFailsItsSavesUntilItCanBeWritten) {
     RecordStore store(dir.path());
     EXPECT_EQ(store.open("tavro").get("sequenceNo"), 2);
     EXPECT_EQ(store.open("tavrosec3").get("initFlg"), 1);
+}
+
+// A data folder that becomes read-only under the running game: the files the store has open still
+// take its saves; a save that needs a new file (save.db removed just before) fails, is told and
+// kept, and once the folder can be written the next save lands with every record. A start in a
+// read-only folder is refused, naming it.
+TEST_F(RecordStoreTest, AReadOnlyFolderFailsTheSavesThatNeedANewFileUntilItCanBeWritten) {
+    testing::internal::CaptureStderr();
+    {
+        RecordStore store(dir.path());
+        std::vector<SaveResult> told;
+        store.addResultListener([&](const SaveResult& r) { told.push_back(r); });
+        store.open("tavro").set("sequenceNo", 1);
+        store.open("tavrosec5").set("initFlg", 1);
+        store.flush("tavro");
+        store.flush("tavrosec5");
+        ASSERT_TRUE(store.sync());
+        {
+            test::ReadOnlyFolder readOnly(dir.path());
+            if (!readOnly.active()) {
+                testing::internal::GetCapturedStderr();
+                GTEST_SKIP() << readOnly.why();
+            }
+            store.open("tavro").set("sequenceNo", 2);
+            store.flush("tavro");
+            EXPECT_TRUE(store.sync()) << "the open files still take the save";
+        }
+        for (const char* f : {"save.db", "save.db-wal", "save.db-shm"}) fs::remove(dir.path() / f);
+        {
+            test::ReadOnlyFolder readOnly(dir.path());
+            ASSERT_TRUE(readOnly.active());
+            store.open("tavro").set("sequenceNo", 3);
+            const uint64_t failed = store.flush("tavro");
+            EXPECT_FALSE(store.sync());
+            EXPECT_TRUE(store.failing());
+            EXPECT_EQ(store.state(failed), RecordStore::SaveState::Failed);
+            ASSERT_FALSE(told.empty());
+            EXPECT_FALSE(told.back().landed);
+            EXPECT_NE(told.back().error.find(dir.path().string()), std::string::npos) << told.back().error;
+            EXPECT_FALSE(fs::exists(dir.path() / "save.db"));
+        }
+        told.clear();
+        store.open("tavrosec7").set("initFlg", 1);
+        const uint64_t next = store.flush("tavrosec7");
+        EXPECT_TRUE(store.sync());
+        ASSERT_EQ(told.size(), 1u) << "the first save after lands";
+        EXPECT_TRUE(told[0].landed) << told[0].error;
+        EXPECT_EQ(store.state(next), RecordStore::SaveState::Landed);
+    }
+    {
+        test::ReadOnlyFolder readOnly(dir.path());
+        ASSERT_TRUE(readOnly.active());
+        try {
+            RecordStore store(dir.path());
+            ADD_FAILURE() << "a read-only folder was taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(dir.path().string()), std::string::npos) << e.what();
+        }
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot save"), std::string::npos) << err;
+    RecordStore store(dir.path());
+    EXPECT_EQ(store.open("tavro").get("sequenceNo"), 3);
+    EXPECT_EQ(store.open("tavrosec5").get("initFlg"), 1) << "a record not flushed since the file went";
+    EXPECT_EQ(store.open("tavrosec7").get("initFlg"), 1);
 }
 
 TEST_F(RecordStoreTest, TheExitTriesAFailedSaveOnceMore) {
