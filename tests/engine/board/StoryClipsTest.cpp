@@ -120,7 +120,9 @@ TEST_F(StoryClipsTest, AStillUnlocksItsGalleryPictureOnceWhenBuilt) {
     EXPECT_EQ(m().stillClearFlg[6], 1);
     EXPECT_EQ(m().so_main->get("stillClearFlg")[6], 1);
     for (int n = 0; n < Main::STILL_NUM; ++n) {
-        if (n != 6) EXPECT_EQ(m().stillClearFlg[size_t(n)], 0) << n;
+        if (n != 6) {
+            EXPECT_EQ(m().stillClearFlg[size_t(n)], 0) << n;
+        }
     }
     // Seen again: nothing changes. Every still maps to its own gallery number.
     assets().createClip("Still7");

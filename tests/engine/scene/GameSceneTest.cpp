@@ -652,7 +652,8 @@ TEST_F(SceneTest, TheSceneFindsItsDisplaysAndPlacesThemByTheAds) {
     GameScene& g = play(0, 0);
     const AssetNeed need{"GameScene",
                          {"section_outer", "tap_field", "serif_board", "info_bar", "at_gauge", "item_btn", "map_btn",
-                          "phone_pop", "blackFade", "save_mc", "close_btn", "kakushi0", "kakushi1", "debug_panel"}};
+                          "phone_pop", "blackFade", "save_mc", "close_btn", "kakushi0", "kakushi1", "debug_panel"},
+                         {}};
     EXPECT_EQ(m().runtime().assets().check({need}), std::vector<std::string>{});
     for (const void* p : {(const void*)g.section_outer, (const void*)g.tap_field, (const void*)g.serif_board,
                           (const void*)g.info_bar, (const void*)g.at_gauge, (const void*)g.item_btn,

@@ -52,7 +52,9 @@ TEST(QuestionTable, AnswerRowsSplitOnReturnsAndCommas) {
         QuestionTable table(src.fn());
         const Row* row = table.getAnsArray(2, c.qNo);
         ASSERT_EQ(row != nullptr, c.row.has_value());
-        if (row) EXPECT_EQ(*row, *c.row);
+        if (row) {
+            EXPECT_EQ(*row, *c.row);
+        }
     }
 }
 

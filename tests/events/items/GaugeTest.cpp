@@ -76,10 +76,12 @@ TEST_F(Gauge, LabelsAndBoardsFollowTheModeAndTheForecast) {
         EXPECT_EQ(textOf(*pop->_in, "point2/_in/point_text"), c.galLabel);
         // The boards end on what the bars show, held within 0 to 100.
         CharaGauge* g = gaugeOf(*pop);
-        if (!c.kanoLabel.empty())
+        if (!c.kanoLabel.empty()) {
             EXPECT_EQ(textOf(*pop->_in, "kano_board/per_text"), std::to_string(g->pointArray[0]) + "%");
-        if (!c.galLabel.empty())
+        }
+        if (!c.galLabel.empty()) {
             EXPECT_EQ(textOf(*pop->_in, "gal_board/per_text"), std::to_string(g->pointArray[1]) + "%");
+        }
     }
 }
 

@@ -229,7 +229,7 @@ TEST_F(Backlog, TextThatFitsTheFieldStaysAtItsTop) {
 
 // On a screen taller than the stage the text takes in the extra height above and below.
 TEST_F(Backlog, TallScreenGivesTheTextTheExtraHeight) {
-    begin(Device{"640x1136", "iOS", "Apple"});
+    begin(Device{"640x1136", "iOS", "Apple", ""});
     ASSERT_LT(Main::stdY, 0);
     const double dy = Main::stdY;
     auto asBuilt = m().runtime().assets().make<LogPop>("LogPop", m(), *scene);

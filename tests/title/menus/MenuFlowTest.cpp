@@ -107,7 +107,9 @@ TEST_F(MenuFlow, BacklogListsTheLinesReadSoFarWithTheirHeadings) {
             EXPECT_NE(at, std::string::npos) << p;
         }
     for (size_t p = size_t(page) + 1; p < current.size(); ++p)
-        if (!current[p].empty()) EXPECT_EQ(shown.find(current[p]), std::string::npos) << p;
+        if (!current[p].empty()) {
+            EXPECT_EQ(shown.find(current[p]), std::string::npos) << p;
+        }
     EXPECT_EQ(shown.find("＜１日目＞"), std::string::npos);
 
     tap(log.close_btn);

@@ -387,7 +387,9 @@ TEST_F(Title, OneSpotPassesAtMostOneResetPrompt) {
         ASSERT_EQ(prompts[i + 1]->stat, PopUp::STAT_OPENED) << "prompt " << i << " passed";
         tapAt(yes[i]);
         EXPECT_EQ(m().gameStartFlg, 1) << "prompt " << i + 1 << " passed on the same spot";
-        if (i + 2 < prompts.size()) EXPECT_EQ(prompts[i + 2]->stat, PopUp::STAT_CLOSED) << "prompt " << i + 1;
+        if (i + 2 < prompts.size()) {
+            EXPECT_EQ(prompts[i + 2]->stat, PopUp::STAT_CLOSED) << "prompt " << i + 1;
+        }
         closeAll();
     }
 }
