@@ -17,25 +17,9 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-build/release}
-tavro=$build/tavro
-bare=$build/bench/rest/bare_window
-for exe in "$tavro" "$bare"; do
-    [[ -x $exe ]] || { echo "measure.sh: no $exe; build the release first" >&2; exit 2; }
-done
-
-if [[ -z ${TAVRO_PLAY_DISPLAY:-} ]]; then
-    command -v xvfb-run >/dev/null || { echo "measure.sh: xvfb-run is not installed" >&2; exit 2; }
-    exec xvfb-run -a -s '-screen 0 1280x1024x24' env TAVRO_PLAY_DISPLAY=1 "$0" "$build"
-fi
+. "$here/../windowed.sh"
+windowed_start "$0" "${1:-build/release}"
 unset SDL_VIDEODRIVER SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-ticks_per_s=$(getconf CLK_TCK)
-page_kib=$(( $(getconf PAGESIZE) / 1024 ))
-cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
-rss_kib() { awk -v k="$page_kib" '{print $2 * k}' "/proc/$1/statm"; }
 
 # percentiles FILE COLUMN: median, 95th, 99th, 99.9th and the largest of a column.
 percentiles() {

@@ -10,24 +10,9 @@
 #   bench/rest/measure.sh [BUILD_DIR]      (default: build/release)
 set -euo pipefail
 
-build=${1:-build/release}
-tavro=$build/tavro
-bare=$build/bench/rest/bare_window
-for exe in "$tavro" "$bare"; do
-    [[ -x $exe ]] || { echo "measure.sh: no $exe; build the release first" >&2; exit 2; }
-done
-
-# Everything below runs inside one virtual display.
-if [[ -z ${TAVRO_REST_DISPLAY:-} ]]; then
-    command -v xvfb-run >/dev/null || { echo "measure.sh: xvfb-run is not installed" >&2; exit 2; }
-    exec xvfb-run -a -s '-screen 0 1280x1024x24' env TAVRO_REST_DISPLAY=1 "$0" "$build"
-fi
+. "$(cd "$(dirname "$0")/.." && pwd)/windowed.sh"
+windowed_start "$0" "${1:-build/release}"
 unset SDL_VIDEODRIVER
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-ticks_per_s=$(getconf CLK_TCK)
-page_kib=$(( $(getconf PAGESIZE) / 1024 ))
 
 # run NAME ARGS...: the program's command line (the game gets a fresh data folder each time).
 command_of() {
@@ -50,9 +35,7 @@ median_first_frame() {
     printf '%s\n' "${runs[@]}" | sort -g | sed -n 3p
 }
 
-# CPU ticks (user + system) of a process; the name field may hold spaces, so cut after ')'.
-cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
-rss_mib() { awk -v k="$page_kib" '{printf "%.1f", $2 * k / 1024}' "/proc/$1/statm"; }
+rss_mib() { awk -v k="$(rss_kib "$1")" 'BEGIN {printf "%.1f", k / 1024}'; }
 
 # at_rest NAME: prints "RSS_MIB CPU_PERCENT".
 at_rest() {

@@ -273,14 +273,18 @@ protected:
         const int64_t ms = (target - start) * 1000 - c.millis() + 1;
         g.rt->sleep(double(ms) / 1000.0);
     }
-    // Into the game, then away for `seconds`, then back.
-    static void awayFromTheGame(Game& g, int64_t seconds) {
+    // Into the game, then away.
+    static void suspendInTheGame(Game& g) {
         g.settle();
         g.m().gameStartFlg = 1;
         g.m().moveScene(Main::SCENE_GAME);
         g.settle();
         g.lifecycle(Type::Deactivate);
         g.frames(1);
+    }
+    // Into the game, then away for `seconds`, then back.
+    static void awayFromTheGame(Game& g, int64_t seconds) {
+        suspendInTheGame(g);
         const int64_t left = StoredValues::intOr(g.record().get("lastAppData"), 0);
         sleepUntilUnix(g, left + seconds);
         g.lifecycle(Type::Activate);
@@ -333,12 +337,7 @@ TEST_F(Suspend, TheTimeAwayIsWrittenToDiskOnlyByTheNextFlush) {
 
 TEST_F(Suspend, AClockSetBackwardsIsAShortAbsence) {
     Game g(dir.path() / "data");
-    g.settle();
-    g.m().gameStartFlg = 1;
-    g.m().moveScene(Main::SCENE_GAME);
-    g.settle();
-    g.lifecycle(Type::Deactivate);
-    g.frames(1);
+    suspendInTheGame(g);
     // Back before the clock went back by an hour: the time away is -3600 s.
     g.record().set("lastAppData", g.rt->clock().unixSeconds() + 3600);
     g.lifecycle(Type::Activate);

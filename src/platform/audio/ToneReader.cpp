@@ -62,7 +62,7 @@ ToneReader::Wave ToneReader::waveOf(const std::string& name) {
     if (name == "square") return Wave::Square;
     if (name == "triangle") return Wave::Triangle;
     if (name == "noise") return Wave::Noise;
-    return Wave::Sine;  // the spec was checked: anything else is "sine"
+    return Wave::Sine;  // ToneSynth::frames() has refused every other name: this is "sine"
 }
 
 ToneReader::Voice ToneReader::layOut(const std::vector<Segment>& segments, Wave wave, size_t frames) {

@@ -19,6 +19,12 @@ class SaveTest : public SceneTest {
 protected:
     RecordStore& store() { return m().runtime().services().store(); }
     DisplayObject& notice() { return *m().mainClip().child("saveNotice"); }
+    // The frame after a save that did not land: the notice shows where the save mark would play.
+    void expectTheFailureToldNextFrame(GameScene& g) {
+        frames(1);
+        EXPECT_FALSE(g.save_mc->isPlaying()) << "no save mark for a save that did not land";
+        EXPECT_TRUE(notice().visible());
+    }
 };
 
 TEST_F(SaveTest, AnEntrySaveTheDiskRefusesIsToldAndLandsWholeWithTheNextSave) {
@@ -34,9 +40,7 @@ TEST_F(SaveTest, AnEntrySaveTheDiskRefusesIsToldAndLandsWholeWithTheNextSave) {
     testing::internal::CaptureStderr();
     g.toNext();
     ASSERT_EQ(sectionNo(), 5);
-    frames(1);
-    EXPECT_FALSE(g.save_mc->isPlaying()) << "no save mark for a save that did not land";
-    EXPECT_TRUE(notice().visible());
+    expectTheFailureToldNextFrame(g);
     frames(10);
     std::string error;
     ASSERT_TRUE(m().runtime().screenshot((dir.path() / "save-failed.png").string(), error)) << error;
@@ -80,9 +84,7 @@ TEST_F(SaveTest, AReadOnlyDataFolderIsToldAndTheNextSaveLandsOnceItCanBeWritten)
         testing::internal::CaptureStderr();
         g.toNext();
         ASSERT_EQ(sectionNo(), 5);
-        frames(1);
-        EXPECT_FALSE(g.save_mc->isPlaying()) << "no save mark for a save that did not land";
-        EXPECT_TRUE(notice().visible());
+        expectTheFailureToldNextFrame(g);
         frames(10);
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "save.db"));
         EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot save"), std::string::npos);
