@@ -46,8 +46,10 @@ public:
         rt.emplace(std::move(config));
         rt->start();
         settle();
-        main->startPopFlg = 1;
-        main->gameStartFlg = 1;
+        GameState start = main->state();
+        start.startPopFlg = 1;
+        start.gameStartFlg = 1;
+        main->restore(start);
         main->moveScene(Main::SCENE_GAME);
         settle();
     }
@@ -58,10 +60,10 @@ public:
         std::filesystem::remove_all(dir);
     }
     void settle() {
-        for (int i = 0; i < 400 && (main->loadingMC || !main->nowScene); ++i) rt->step();
+        for (int i = 0; i < 400 && (main->loadingMC() || !main->nowScene()); ++i) rt->step();
         rt->step();
     }
-    GameScene& scene() { return *static_cast<GameScene*>(main->gameScene.get()); }
+    GameScene& scene() { return *static_cast<GameScene*>(main->gameScene()); }
 
     SectionClasses sections;
     std::optional<Runtime> rt;

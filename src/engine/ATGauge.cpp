@@ -69,7 +69,7 @@ void ATGauge::stepOpening() {
     if (moveCnt < FRAME_OPENING) {
         ++moveCnt;
         setBarWidth(barWidth() + GAUGE_WIDTH / FRAME_OPENING);
-        if (moveCnt % 2 == 0 && main && main->seMaster) main->seMaster->playSound(SeRegister::SE_AT_GAUGE);
+        if (moveCnt % 2 == 0 && main && main->seMaster()) main->seMaster()->playSound(SeRegister::SE_AT_GAUGE);
     } else {
         moveCnt = 0;
         call_opened();

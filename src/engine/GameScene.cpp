@@ -101,21 +101,21 @@ GameScene::SectionCall::~SectionCall() {
 // Construction, staged build, start and teardown
 
 GameScene::GameScene(ClipInit init, Main& m, int mode)
-    : Scene(std::move(init)), main(m), bgmMaster(*m.bgmMaster), seMaster(*m.seMaster), playMode(mode) {
+    : Scene(std::move(init)), main(m), bgmMaster(*m.bgmMaster()), seMaster(*m.seMaster()), playMode(mode) {
     addFrameScript(1, [this] { stop(); });
     if (playMode == PLAYMODE_REPLAY) {
-        flow_.startReplay(main.playEndNo);
-        main.sectionNo = flow_.firstReplaySection();
-        main.chapterNo = EPILOGUE_CHAPTER;
-        const int first = main.sectionNo;
+        flow_.startReplay(main.state().playEndNo);
+        main.state().sectionNo = flow_.firstReplaySection();
+        main.state().chapterNo = EPILOGUE_CHAPTER;
+        const int first = main.state().sectionNo;
         main.loadSectionData(first);
         // A section without a snapshot reads as a new game; the replay still starts at its list.
-        if (main.sectionNo != first) {
-            main.sectionNo = first;
-            main.chapterNo = EPILOGUE_CHAPTER;
+        if (main.state().sectionNo != first) {
+            main.state().sectionNo = first;
+            main.state().chapterNo = EPILOGUE_CHAPTER;
         }
     } else {
-        main.loadPlayData(main.sequenceNo);
+        main.loadPlayData(main.state().sequenceNo);
     }
     findChildren();
     buildUpFront();
@@ -284,7 +284,7 @@ bool GameScene::_init() {
             return false;
         case 3:
             closeAllCtrl();
-            if (loadFirstSection() && playMode == PLAYMODE_NORMAL) main.savePlayData(main.sequenceNo);
+            if (loadFirstSection() && playMode == PLAYMODE_NORMAL) main.savePlayData(main.state().sequenceNo);
             if (close_btn) close_btn->setVisible(playMode == PLAYMODE_REPLAY);
             return false;
         default:
@@ -300,18 +300,18 @@ bool GameScene::hasSectionClass(int sctNo) const {
 // its chapter's first section, or goes back to the title when that has none either.
 bool GameScene::loadFirstSection() {
     // Play runs in chapters 0 to 7; the route map's later lists group the epilogue's ends.
-    if (main.chapterNo < 0 || main.chapterNo > EPILOGUE_CHAPTER)
-        main.chapterNo = std::min(SectionPro::getChapterNo(main.sectionNo), EPILOGUE_CHAPTER);
-    if (main.sectionNo < 0) main.sectionNo = SectionPro::getSectionNo(main.chapterNo, 0);
-    if (!hasSectionClass(main.sectionNo)) {
-        const int first = SectionPro::getSectionNo(main.chapterNo, 0);
-        std::fprintf(stderr, "tavro: no section %d, starting chapter %d at section %d\n", main.sectionNo,
-                     main.chapterNo, first);
-        main.sectionNo = first;
+    if (main.state().chapterNo < 0 || main.state().chapterNo > EPILOGUE_CHAPTER)
+        main.state().chapterNo = std::min(SectionPro::getChapterNo(main.state().sectionNo), EPILOGUE_CHAPTER);
+    if (main.state().sectionNo < 0) main.state().sectionNo = SectionPro::getSectionNo(main.state().chapterNo, 0);
+    if (!hasSectionClass(main.state().sectionNo)) {
+        const int first = SectionPro::getSectionNo(main.state().chapterNo, 0);
+        std::fprintf(stderr, "tavro: no section %d, starting chapter %d at section %d\n", main.state().sectionNo,
+                     main.state().chapterNo, first);
+        main.state().sectionNo = first;
     }
     SectionCall call(*this);
-    if (hasSectionClass(main.sectionNo) && loadSection(main.sectionNo)) return true;
-    std::fprintf(stderr, "tavro: chapter %d has no playable first section, back to the title\n", main.chapterNo);
+    if (hasSectionClass(main.state().sectionNo) && loadSection(main.state().sectionNo)) return true;
+    std::fprintf(stderr, "tavro: chapter %d has no playable first section, back to the title\n", main.state().chapterNo);
     main.moveScene(Main::SCENE_TITLE);
     return false;
 }
@@ -335,15 +335,15 @@ void GameScene::_start() {
     if (!loopListener_) loopListener_ = main.runtime().stage().addFrameListener([this] { play_loop(); });
     started = true;
     if (!section) return;
-    const int ch = main.chapterNo;
-    const bool chapterFirst = main.sectionNo == SectionPro::getSectionNo(ch, 0);
+    const int ch = main.state().chapterNo;
+    const bool chapterFirst = main.state().sectionNo == SectionPro::getSectionNo(ch, 0);
     if (playMode == PLAYMODE_REPLAY) {
         if (chapterFirst && ch >= 1 && ch <= 5) openDayStartPop(ch);
         else if (!dayCardStartsSection_) startSection();
         return;
     }
     if (ch == 0) {
-        if (main.startPopFlg == 0) openStartPop();
+        if (main.state().startPopFlg == 0) openStartPop();
         else {
             openInfoBar(0);
             startSection();
@@ -712,18 +712,18 @@ void GameScene::toNext() {
     } else if (cur->isBadEnd()) {
         storyOver = true;
         closeInfoBar();
-        const int badEndNo = EndPro::getBadEndNo(main.sectionNo);
+        const int badEndNo = EndPro::getBadEndNo(main.state().sectionNo);
         openHappyEndPop(badEndNo);
         if (playMode == PLAYMODE_NORMAL) main.saveBadEndClear(badEndNo);
     } else if (cur->isChapterEnd()) {
         storyOver = true;
-        ++main.chapterNo;
-        main.sectionNo = SectionPro::getSectionNo(main.chapterNo, 0);
+        ++main.state().chapterNo;
+        main.state().sectionNo = SectionPro::getSectionNo(main.state().chapterNo, 0);
         if (playMode == PLAYMODE_NORMAL) {
             playSaveMark();
-            ++main.sequenceNo;
+            ++main.state().sequenceNo;
             main.saveSequenceNo();
-            main.savePlayData(main.sequenceNo);
+            main.savePlayData(main.state().sequenceNo);
         }
         openContinuePop();
     } else {
@@ -755,7 +755,7 @@ void GameScene::enterSection(int nextSectionNo) {
     }
     if (!entered->isATTime() && flow_.atTimeFlg == StoryFlow::AT_OUT && !entered->isBadEndRoot()) openMap2Pop();
     if (playMode == PLAYMODE_NORMAL) {
-        main.sectionNo = nextSectionNo;
+        main.state().sectionNo = nextSectionNo;
         recordEntry(*entered);
     }
 }
@@ -763,10 +763,10 @@ void GameScene::enterSection(int nextSectionNo) {
 // A section entered in normal play takes the next position; one inside an interrogation run is
 // counted but not written, so a new scene never resumes inside a run.
 void GameScene::recordEntry(const Section& entered) {
-    ++main.sequenceNo;
+    ++main.state().sequenceNo;
     if (entered.isATTime()) return;
     main.saveSequenceNo();
-    main.savePlayData(main.sequenceNo);
+    main.savePlayData(main.state().sequenceNo);
     playSaveMark();
 }
 
@@ -793,7 +793,7 @@ bool GameScene::loadSection(int sctNo) {
         if (section_outer) section_outer->removeChild(section.get());
         retiredSections_.push_back(std::move(section));
     }
-    main.sectionNo = sctNo;
+    main.state().sectionNo = sctNo;
     section = main.sectionClasses().create(Section::className(sctNo), main, this, 0);
     if (!section) return false;
     section->finishBuild();
@@ -802,7 +802,7 @@ bool GameScene::loadSection(int sctNo) {
     if (sctNo == SECTION_BOTH_GAUGES) main.changeGaugeMode(Main::CHARA_NO_GAL);
     if (sctNo == SECTION_GAL_PHONE) main.changeSmaphoMode(Main::CHARA_NO_GAL);
     dayCardStartsSection_ = false;
-    if (main.chapterNo >= EPILOGUE_CHAPTER && sctNo != SECTION_NO_BAR) {
+    if (main.state().chapterNo >= EPILOGUE_CHAPTER && sctNo != SECTION_NO_BAR) {
         if (sctNo == SECTION_DAY7_CARD) {
             openDayStartPop(DAY_7);
             dayCardStartsSection_ = true;
@@ -814,7 +814,7 @@ bool GameScene::loadSection(int sctNo) {
 }
 
 bool GameScene::toNextSection() {
-    const int next = main.sectionNo + 1;
+    const int next = main.state().sectionNo + 1;
     if (!loadSection(next)) return false;
     const std::shared_ptr<Section> entered = section;
     if (!dayCardStartsSection_) {
@@ -825,7 +825,7 @@ bool GameScene::toNextSection() {
     return true;
 }
 
-int GameScene::getSeqNo(int secNo) const { return StoryFlow::getSeqNo(main.sequenceArray, secNo); }
+int GameScene::getSeqNo(int secNo) const { return StoryFlow::getSeqNo(main.state().sequenceArray, secNo); }
 
 // ---------------------------------------------------------------------------------------------
 // Info bar and choices
@@ -835,9 +835,9 @@ void GameScene::openInfoBar(int dayNo) {
     if (at_gauge && at_gauge->_isActive()) return;
     for (const PopUpRow& r : popUpTable())
         if (r.has(KEEPS_INFO_BAR_SHUT) && active(r.get(*this))) return;
-    info_bar->_set(dayNo, main.gaugePoint, main.gaugeModeStat);
+    info_bar->_set(dayNo, main.state().gaugePoint, main.state().gaugeModeStat);
     info_bar->_open();
-    if (main.gaugeAddPoint[0] != 0 || main.gaugeAddPoint[1] != 0) info_bar->setGaugeYokoku();
+    if (main.state().gaugeAddPoint[0] != 0 || main.state().gaugeAddPoint[1] != 0) info_bar->setGaugeYokoku();
     if (item_btn) item_btn->_open();
     if (map_btn) map_btn->_open();
 }
@@ -859,12 +859,12 @@ void GameScene::offInfoBunkiLamp() {
 void GameScene::setSelectNo(int selectNo) {
     if (!section) return;
     section->setSelectNo(selectNo);
-    main.flagManager->setObjStat(Section::className(main.sectionNo), selectNo);
+    main.flagManager()->setObjStat(Section::className(main.state().sectionNo), selectNo);
     setMap2Pop();
 }
 
 void GameScene::openSelectPop(int questionNo) {
-    select_pop->_set(main.chapterNo, questionNo);
+    select_pop->_set(main.state().chapterNo, questionNo);
     select_pop->_open();
 }
 
@@ -872,7 +872,7 @@ void GameScene::closeSelectPop() { select_pop->_close(); }
 
 void GameScene::openLimitQPop(int questionNo) {
     flow_.timeOutFlg = 0;
-    limitQ_pop->_set(main.chapterNo, questionNo);
+    limitQ_pop->_set(main.state().chapterNo, questionNo);
     limitQ_pop->_open();
     if (at_gauge) at_gauge->setYokoku();
 }
@@ -895,15 +895,15 @@ void GameScene::call_tpPopClosed() {
 }
 
 void GameScene::openItemPop(int itemQNo) {
-    const int needed = requiredItem(main.sectionNo);
-    if (itemQNo >= 0 && needed != 0 && !main.itemManager->isExistItem(needed)) {
+    const int needed = requiredItem(main.state().sectionNo);
+    if (itemQNo >= 0 && needed != 0 && !main.itemManager()->isExistItem(needed)) {
         // Without the item the question answers itself, inside the loading of its page.
         setSelectNo(ITEM_NOT_HELD_BRANCH);
         toNext();
         return;
     }
     if (item_btn) item_btn->setVisible(false);
-    item_pop->_set(*main.itemManager, itemQNo);
+    item_pop->_set(*main.itemManager(), itemQNo);
     item_pop->_open();
     seMaster.playSound("SE_POP_OPEN");
     if (at_gauge) at_gauge->setYokoku();
@@ -920,40 +920,40 @@ void GameScene::closeItemPop() {
 // Forecast points and gauge commits
 
 void GameScene::setYokokuCharaP(int charaNo, int addPoint) {
-    if (charaNo == Main::CHARA_NO_KANO || charaNo == Main::CHARA_NO_GAL) main.gaugeAddPoint[size_t(charaNo - 1)] += addPoint;
+    if (charaNo == Main::CHARA_NO_KANO || charaNo == Main::CHARA_NO_GAL) main.state().gaugeAddPoint[size_t(charaNo - 1)] += addPoint;
     if (info_bar) info_bar->setGaugeYokoku();
 }
 
 void GameScene::clearYokokuCharaP(int charaNo) {
     if (charaNo < Main::CHARA_NO_KANO || charaNo > Main::CHARA_NO_GAL) return;
     if (info_bar) info_bar->delGaugeYokoku();
-    const std::array<int, 2> points = main.gaugePoint;
-    const std::array<int, 2> add = main.gaugeAddPoint;
-    if (gaugeEffSection(main.sectionNo) && main.gaugeModeStat == Main::CHARA_NO_KANO) openGaugeEffPop(points);
+    const std::array<int, 2> points = main.state().gaugePoint;
+    const std::array<int, 2> add = main.state().gaugeAddPoint;
+    if (gaugeEffSection(main.state().sectionNo) && main.state().gaugeModeStat == Main::CHARA_NO_KANO) openGaugeEffPop(points);
     else openGaugePop(points, add);
 }
 
 void GameScene::addCharaP(int charaNo) {
     if (charaNo < Main::CHARA_NO_KANO || charaNo > Main::CHARA_NO_GAL) return;
-    int& pending = main.gaugeAddPoint[size_t(charaNo - 1)];
+    int& pending = main.state().gaugeAddPoint[size_t(charaNo - 1)];
     main.addCharaP(charaNo, pending);
     pending = 0;
 }
 
 void GameScene::openGaugePop(std::array<int, 2> pointArray, std::array<int, 2> addPointArray) {
     closeInfoBar();
-    if (gaugeEffSection(main.sectionNo) && main.gaugeModeStat == Main::CHARA_NO_KANO) {
+    if (gaugeEffSection(main.state().sectionNo) && main.state().gaugeModeStat == Main::CHARA_NO_KANO) {
         openGaugeEffPop(pointArray);
         return;
     }
-    gauge_pop->_set(main.gaugeModeStat, pointArray, addPointArray);
+    gauge_pop->_set(main.state().gaugeModeStat, pointArray, addPointArray);
     gauge_pop->_open();
 }
 
 void GameScene::closeGaugePop() {
     addCharaP(Main::CHARA_NO_KANO);
     addCharaP(Main::CHARA_NO_GAL);
-    if (main.tutoFlg == 0) {
+    if (main.state().tutoFlg == 0) {
         gauge_pop->stopAd();
         openTuto1Pop(0);
         return;
@@ -973,7 +973,7 @@ void GameScene::openGaugeEffPop(std::array<int, 2> pointArray) {
 void GameScene::closeGaugeEffPop() {
     built(gaugeEff_pop, "GaugeEffPop")._close();
     main.changeGaugeMode(Main::CHARA_NO_GAL);
-    openGaugePop(main.gaugePoint, main.gaugeAddPoint);
+    openGaugePop(main.state().gaugePoint, main.state().gaugeAddPoint);
 }
 
 void GameScene::openTuto1Pop(int helpMode) {
@@ -988,7 +988,7 @@ void GameScene::closeTuto1Pop(int helpMode) {
     built(tuto1_pop, "Tuto1Pop")._close();
     seMaster.playSound("SE_POP_CLOSE");
     if (helpMode == 0) {
-        main.tutoFlg = 1;
+        main.state().tutoFlg = 1;
         main.saveTutoFlg();
         closeGaugePop();
     } else {
@@ -1000,9 +1000,9 @@ void GameScene::closeTuto1Pop(int helpMode) {
 // Items
 
 void GameScene::openItemGetPop(int itemNo) {
-    if (!main.itemManager->isExistItem(itemNo)) {
-        main.itemManager->addItem(itemNo);
-        main.itemManager->saveItem(main.mainRecord());
+    if (!main.itemManager()->isExistItem(itemNo)) {
+        main.itemManager()->addItem(itemNo);
+        main.itemManager()->saveItem(main.mainRecord());
     }
     itemGet_pop->_set(itemNo);
     itemGet_pop->_open();
@@ -1010,7 +1010,7 @@ void GameScene::openItemGetPop(int itemNo) {
 
 void GameScene::closeItemGetPop() {
     itemGet_pop->_close();
-    if (main.itemTutoFlg == 0) openTuto2Pop();
+    if (main.state().itemTutoFlg == 0) openTuto2Pop();
     else toNext();
 }
 
@@ -1022,15 +1022,15 @@ void GameScene::openTuto2Pop() {
 void GameScene::closeTuto2Pop() {
     built(tuto2_pop, "Tuto2Pop")._close();
     seMaster.playSound("SE_POP_CLOSE");
-    main.itemTutoFlg = 1;
+    main.state().itemTutoFlg = 1;
     main.saveItemTutoFlg();
     toNext();
 }
 
 void GameScene::useItem(int itemNo) {
-    if (!main.itemManager->isExistItem(itemNo)) return;
-    main.itemManager->delItem(itemNo);
-    main.itemManager->saveItem(main.mainRecord());
+    if (!main.itemManager()->isExistItem(itemNo)) return;
+    main.itemManager()->delItem(itemNo);
+    main.itemManager()->saveItem(main.mainRecord());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1045,8 +1045,8 @@ void GameScene::openATStartPop() {
 void GameScene::closeATStartPop() {
     closeInfoBar();
     built(atStart_pop, "ATStartPop")._close();
-    const int ch = main.chapterNo;
-    const int parts = (ch >= 1 && ch <= 6 && main.questionTable) ? main.questionTable->getLimQNum(ch) : DEFAULT_AT_PARTS;
+    const int ch = main.state().chapterNo;
+    const int parts = (ch >= 1 && ch <= 6 && main.questionTable()) ? main.questionTable()->getLimQNum(ch) : DEFAULT_AT_PARTS;
     openAtGauge(parts);
 }
 
@@ -1069,7 +1069,7 @@ void GameScene::damageAtGauge(int damageFlg) {
 }
 
 void GameScene::reopenInfoBarAfterBanner() {
-    if (main.chapterNo == EPILOGUE_CHAPTER) openInfoBar(StoryFlow::getDayNo(main.sectionNo));
+    if (main.state().chapterNo == EPILOGUE_CHAPTER) openInfoBar(StoryFlow::getDayNo(main.state().sectionNo));
     else openInfoBar();
 }
 
@@ -1077,7 +1077,7 @@ void GameScene::openATFailPop() {
     if (active(atTimeout_pop.get())) return;
     ATFailPop& pop = built(atFail_pop, "ATFailPop");
     closeInfoBar();
-    pop._set(main.chapterNo, main.sectionNo, main.secInFlgArray);
+    pop._set(main.state().chapterNo, main.state().sectionNo, main.state().secInFlgArray);
     pop._open();
 }
 
@@ -1120,7 +1120,7 @@ void GameScene::closeATTimeoutPop() {
 
 void GameScene::openMapPop() {
     closeInfoBar();
-    map_pop->_set(main.chapterNo, main.secInFlgArray, main.sequenceArray, main.sequenceNo);
+    map_pop->_set(main.state().chapterNo, main.state().secInFlgArray, main.state().sequenceArray, main.state().sequenceNo);
     map_pop->_open();
     seMaster.playSound("SE_POP_OPEN");
     if (active(happyEnd_pop.get())) moveToTop(map_pop.get());
@@ -1145,19 +1145,19 @@ void GameScene::closeMapHelpPop() {
 }
 
 bool GameScene::setMap2Pop() {
-    if (main.tutoFlg == 0 || (main.tutoFlg == 1 && main.chapterNo == 0)) return false;
-    map2_pop->_set1(main.chapterNo, main.secInFlgArray, main.sectionNo);
+    if (main.state().tutoFlg == 0 || (main.state().tutoFlg == 1 && main.state().chapterNo == 0)) return false;
+    map2_pop->_set1(main.state().chapterNo, main.state().secInFlgArray, main.state().sectionNo);
     return true;
 }
 
 bool GameScene::openMap2Pop() {
-    if (main.tutoFlg == 0 || (main.tutoFlg == 1 && main.chapterNo == 0)) return false;
+    if (main.state().tutoFlg == 0 || (main.state().tutoFlg == 1 && main.state().chapterNo == 0)) return false;
     if (isActiveAnyPopUp()) return false;
     if (section && (section->badEndFlg == 1 || section->endFlg == 1)) return false;
     if (!map2_pop->isOpenable()) return false;
     closeInfoBar();
-    if (main.tutoFlg == 1) map2_pop->_set2(main.sectionNo, 1);
-    else map2_pop->_set2(main.sectionNo);
+    if (main.state().tutoFlg == 1) map2_pop->_set2(main.state().sectionNo, 1);
+    else map2_pop->_set2(main.state().sectionNo);
     map2_pop->_open();
     seMaster.playSound("SE_POP_OPEN");
     return true;
@@ -1177,8 +1177,8 @@ void GameScene::closeMap2Pop() {
     map2_pop->_close();
     openInfoBar();
     seMaster.playSound("SE_POP_CLOSE");
-    if (main.tutoFlg == 1) {
-        main.tutoFlg = 2;
+    if (main.state().tutoFlg == 1) {
+        main.state().tutoFlg = 2;
         main.saveTutoFlg();
     }
 }
@@ -1250,9 +1250,9 @@ void GameScene::openStartPop() { built(start_pop, "StartPop")._open(); }
 void GameScene::closeStartPop() {
     built(start_pop, "StartPop")._close();
     startSection();
-    main.startPopFlg = 1;
+    main.state().startPopFlg = 1;
     main.saveStartPopFlg();
-    openInfoBar(main.chapterNo);
+    openInfoBar(main.state().chapterNo);
 }
 
 void GameScene::openDayStartPop(int dayNo) {
@@ -1264,9 +1264,9 @@ void GameScene::openDayStartPop(int dayNo) {
 
 void GameScene::closeDayStartPop() {
     built(dayStart_pop, "DayStartPop")._close();
-    const int ch = main.chapterNo;
+    const int ch = main.state().chapterNo;
     if (ch >= 1 && ch <= 6) openInfoBar(ch);
-    else if (ch != 0) openInfoBar(StoryFlow::getDayNo(main.sectionNo));
+    else if (ch != 0) openInfoBar(StoryFlow::getDayNo(main.state().sectionNo));
     startSection();
 }
 

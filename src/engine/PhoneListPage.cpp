@@ -46,7 +46,7 @@ void PhoneListPage::_reload() {
     reloadRow(*list1, Smapho::CHARA_KANO, talkDataArray1);
     reloadRow(*list2, Smapho::CHARA_GAL, talkDataArray2);
     list1->setVisible(true);
-    const bool galMode = parentMC && parentMC->main && parentMC->main->smaphoModeStat == Main::CHARA_NO_GAL;
+    const bool galMode = parentMC && parentMC->main && parentMC->main->state().smaphoModeStat == Main::CHARA_NO_GAL;
     list2->setVisible(galMode);
 }
 

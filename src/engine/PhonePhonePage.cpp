@@ -48,10 +48,10 @@ void PhonePhonePage::_close(int /*animeFlg*/) {
 }
 
 void PhonePhonePage::_reload() {
-    if (!main || !main->seMaster) return;
-    main->seMaster->stopSound(SeRegister::SE_PHONE_CUT);
-    main->seMaster->stopSound(SeRegister::SE_PHONE_CALLFROM);
-    main->seMaster->stopSound(SeRegister::SE_PHONE_CALLTO);
+    if (!main || !main->seMaster()) return;
+    main->seMaster()->stopSound(SeRegister::SE_PHONE_CUT);
+    main->seMaster()->stopSound(SeRegister::SE_PHONE_CALLFROM);
+    main->seMaster()->stopSound(SeRegister::SE_PHONE_CALLTO);
 }
 
 // Only the two characters have a picture; another number leaves the icon as it is.
@@ -63,8 +63,8 @@ void PhonePhonePage::setPhoneStat(int dispStat, int actionOreFlg) {
     _reload();
     this->dispStat = dispStat;
     gotoAndStop(dispStat + 1);
-    if (!main || !main->seMaster) return;
-    SeMaster& se = *main->seMaster;
+    if (!main || !main->seMaster()) return;
+    SeMaster& se = *main->seMaster();
     if (dispStat == STAT_CALLFROM) se.playSound(SeRegister::SE_PHONE_CALLFROM, true, true);
     else if (dispStat == STAT_CALLTO) se.playSound(SeRegister::SE_PHONE_CALLTO, true, true);
     else if (dispStat == STAT_END && actionOreFlg != 1) se.playSound(SeRegister::SE_PHONE_CUT);

@@ -57,12 +57,12 @@ std::string Section::className(int sectionNo) { return sectionClassName(sectionN
 
 void Section::_start() {
     // The row first: applying the page reads it for the branch lamp.
-    const SectionPro::Row* row = SectionPro::getNextSecNoArray(main.sectionNo);
+    const SectionPro::Row* row = SectionPro::getNextSecNoArray(main.state().sectionNo);
     hasNextSecNoArray = row != nullptr;
     nextSecNoArray = row ? *row : std::vector<int>{};
     // The section's effects are made ahead of the pages that play them.
-    if (gameScene && main.seMaster)
-        for (const Page& p : pageVector) main.seMaster->prefetch(p.sePlayName);
+    if (gameScene && main.seMaster())
+        for (const Page& p : pageVector) main.seMaster()->prefetch(p.sePlayName);
     loadPage(nowPageNo);
     if (!tapListener_) tapListener_ = addTouchListener(TouchType::Press, [this](TouchEvent&) { _section_tap(); });
 }
@@ -90,12 +90,12 @@ void Section::applyPage() {
     gotoAndStop(p.frameNo);
     if (p.sleepTime > 0) g.startSleep(p.sleepTime);
     if (p.zoomFlg == 1) g.startZoomUp(p.zoomPosX, p.zoomPosY, p.zoomTime, p.zoomScale);
-    if (!p.sePlayName.empty()) main.seMaster->playSound(p.sePlayName, p.seLoopFlg, p.seSingleMode);
-    if (!p.seStopName.empty()) main.seMaster->stopSound(p.seStopName);
+    if (!p.sePlayName.empty()) main.seMaster()->playSound(p.sePlayName, p.seLoopFlg, p.seSingleMode);
+    if (!p.seStopName.empty()) main.seMaster()->stopSound(p.seStopName);
     if (!p.serifText.empty()) g.openSerifBoard(p.serifCharaName, p.serifText);
     if (p.bgmNo > -1) {
-        if (p.bgmFadeFlg == 0) main.bgmMaster->setMainSound(p.bgmNo);
-        else main.bgmMaster->setMainSound(p.bgmNo, 1, 1);
+        if (p.bgmFadeFlg == 0) main.bgmMaster()->setMainSound(p.bgmNo);
+        else main.bgmMaster()->setMainSound(p.bgmNo, 1, 1);
     }
     updateMono();
     if (p.vibFlg == 1) g.startVibration(p.vibLevel, p.vibTime);

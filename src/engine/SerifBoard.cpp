@@ -214,7 +214,7 @@ void SerifBoard::play_loop() {
         }
         textSpeedCnt = 0;
     }
-    const int speed = main ? main->textSpeed : Main::TEXT_SPEED_MAX;
+    const int speed = main ? main->state().textSpeed : Main::TEXT_SPEED_MAX;
     textSpeedCntMax = speed == 0 ? SPEED_LATE : speed == 1 ? SPEED_NORMAL : SPEED_FAST;
 }
 

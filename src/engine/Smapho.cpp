@@ -37,9 +37,9 @@ void Smapho::_init(Main& main, GameScene& scene, PhonePop& phonePop) {
     this->main = &main;
     this->scene = &scene;
     this->phonePop = &phonePop;
-    talkDataArray1 = &main.talkDataArray1;
-    talkDataArray2 = &main.talkDataArray2;
-    kidokuMemory = &main.kidokuMemory;
+    talkDataArray1 = &main.state().talkDataArray1;
+    talkDataArray2 = &main.state().talkDataArray2;
+    kidokuMemory = &main.state().kidokuMemory;
     list_page->_init(*this);
     talk_page->_init(*this);
     phone_page->_init(main, scene, *this);

@@ -45,7 +45,7 @@ void ATResultPop::_open() {
     PopUp::_open();
     gotoAndPlay(2);
     if (close_btn_) close_btn_->setVisible(false);
-    main->seMaster->playSound(seName_);
+    main->seMaster()->playSound(seName_);
     setAd();
 }
 

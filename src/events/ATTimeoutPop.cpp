@@ -15,7 +15,7 @@ ATTimeoutPop::ATTimeoutPop(ClipInit init, Main& main, GameHost& scene)
 void ATTimeoutPop::_open() {
     PopUp::_open();
     gotoAndPlay(2);
-    main->seMaster->playSound(SeRegister::SE_AT_FAIL);
+    main->seMaster()->playSound(SeRegister::SE_AT_FAIL);
 }
 
 void ATTimeoutPop::_close() {

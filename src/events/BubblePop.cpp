@@ -14,7 +14,7 @@ namespace tavro {
 
 BubblePop::BubblePop(ClipInit init, Main& main, GameHost& scene, int kyoriBase)
     : PopUp(std::move(init), &main, &scene.hostClip(), 0.2, 0.2, FADE_TYPE_CANCEL), gameScene(scene),
-      questionTable(main.questionTable.get()), kyoriBase_(kyoriBase),
+      questionTable(main.questionTable()), kyoriBase_(kyoriBase),
       calls_(std::make_unique<ChoiceCalls>(scene)) {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(OPEN_STOP_FRAME, [this] { stop(); });
@@ -133,6 +133,6 @@ void BubblePop::clearBubbles() {
         if (s) s->clearText();
 }
 
-void BubblePop::playSound(std::string_view id) { main->seMaster->playSound(id); }
+void BubblePop::playSound(std::string_view id) { main->seMaster()->playSound(id); }
 
 }  // namespace tavro

@@ -99,23 +99,23 @@ void EndingPop::listen(DisplayObject* btn, void (EndingPop::*handler)()) {
 }
 
 void EndingPop::_title() {
-    main->seMaster->playSound("SE_SELECT");
+    main->seMaster()->playSound("SE_SELECT");
     main->moveScene(Main::SCENE_TITLE);
-    main->bgmMaster->setMainSound(0, 1);
+    main->bgmMaster()->setMainSound(0, 1);
 }
 
 void EndingPop::_tw() {
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     gameScene.openTw("END" + (sub_text ? sub_text->text() : std::string()));
 }
 
 void EndingPop::_line() {
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     main->_line("");
 }
 
 void EndingPop::_review() {
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     main->_review();
 }
 

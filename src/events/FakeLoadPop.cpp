@@ -84,7 +84,7 @@ void FakeLoadPop::finishLoading() {
 
 void FakeLoadPop::_closeBtn(TouchEvent& e) {
     if (!main->isTap(e) || stat != STAT_OPENED) return;
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     gameScene.closeFakeLoadPop();
 }
 

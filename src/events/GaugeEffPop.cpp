@@ -22,7 +22,7 @@ GaugeEffPop::GaugeEffPop(ClipInit init, Main& main, GameHost& scene)
     });
 }
 
-void GaugeEffPop::playSe(std::string_view id) { main->seMaster->playSound(id); }
+void GaugeEffPop::playSe(std::string_view id) { main->seMaster()->playSound(id); }
 
 void GaugeEffPop::_set(std::array<int, 2> points) {
     pointArray = points;

@@ -104,7 +104,7 @@ void GaugePop::writeBoard(const char* board, int value) {
 void GaugePop::_open() {
     PopUp::_open();
     if (_in) _in->gotoAndPlay(2);
-    main->seMaster->playSound(SeRegister::SE_KAIHI);
+    main->seMaster()->playSound(SeRegister::SE_KAIHI);
 }
 
 void GaugePop::call_opened() {
@@ -188,7 +188,7 @@ void GaugePop::dispPointEff(int charaNo, int point) {
 
 void GaugePop::onClose(TouchEvent& e) {
     if (stat != STAT_OPENED || !main->isTap(e)) return;
-    main->seMaster->playSound(SeRegister::SE_CLICK);
+    main->seMaster()->playSound(SeRegister::SE_CLICK);
     gameScene.closeGaugePop();
     stopAd();
 }

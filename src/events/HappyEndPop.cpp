@@ -132,7 +132,7 @@ void HappyEndPop::listen(DisplayObject* btn, void (HappyEndPop::*handler)()) {
 }
 
 void HappyEndPop::_map() {
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     gameScene.openMapPop();
 }
 
@@ -140,14 +140,14 @@ void HappyEndPop::_map() {
 // missing from the sequence keeps the saved position rather than storing -1, which would make the
 // next section overwrite the start of the play record.
 void HappyEndPop::_retry() {
-    main->seMaster->playSound("SE_SELECT");
-    main->bgmMaster->setMainSound(0, 1);
+    main->seMaster()->playSound("SE_SELECT");
+    main->bgmMaster()->setMainSound(0, 1);
     const bool armed = gameScene.setMap2Pop();
     const int s = gameScene.currentSection() ? gameScene.currentSection()->getBadEndContinueSectionNo() : -1;
     // Empty places of the sequence hold -1 too: no section, no lookup.
     const int seq = s >= 0 ? gameScene.getSeqNo(s) : -1;
     if (seq >= 0) {
-        main->sequenceNo = seq;
+        main->state().sequenceNo = seq;
         main->saveSequenceNo();  // a continue after quitting starts where the retry went
     }
     if (armed && gameScene.openMap2Pop_ending(s)) {
@@ -158,23 +158,23 @@ void HappyEndPop::_retry() {
 }
 
 void HappyEndPop::_title() {
-    main->seMaster->playSound("SE_SELECT");
-    main->bgmMaster->setMainSound(0, 1);
+    main->seMaster()->playSound("SE_SELECT");
+    main->bgmMaster()->setMainSound(0, 1);
     main->moveScene(Main::SCENE_TITLE);
 }
 
 void HappyEndPop::_tw() {
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     gameScene.openTw("ハッピーエンド？\n" + (sub_text ? sub_text->text() : std::string()));
 }
 
 void HappyEndPop::_line() {
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     main->_line("");
 }
 
 void HappyEndPop::_review() {
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     main->_review();
 }
 

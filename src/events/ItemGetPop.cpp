@@ -46,7 +46,7 @@ void ItemGetPop::_open() {
 void ItemGetPop::call_opened() {
     PopUp::call_opened();
     gotoAndPlay(FRAME_SHOW);
-    main->seMaster->playSound(SeRegister::SE_ITEM_GET);
+    main->seMaster()->playSound(SeRegister::SE_ITEM_GET);
 }
 
 void ItemGetPop::_tap() {

@@ -178,7 +178,7 @@ void ItemPop::_prev() {
     --selectNo;
     moveCnt = 1;
     rlMoveFlg = MOVE_LEFT;
-    main->seMaster->playSound(SeRegister::SE_CLICK2);
+    main->seMaster()->playSound(SeRegister::SE_CLICK2);
 }
 
 void ItemPop::_next() {
@@ -187,7 +187,7 @@ void ItemPop::_next() {
     ++selectNo;
     moveCnt = 0;
     rlMoveFlg = MOVE_RIGHT;
-    main->seMaster->playSound(SeRegister::SE_CLICK2);
+    main->seMaster()->playSound(SeRegister::SE_CLICK2);
 }
 
 void ItemPop::_haikei() {
@@ -200,7 +200,7 @@ void ItemPop::_select() {
     if (stat != STAT_OPENED) return;
     if (itemQNo < 0) {
         // Items are presented only to an item question.
-        main->seMaster->playSound(SeRegister::SE_CANCEL);
+        main->seMaster()->playSound(SeRegister::SE_CANCEL);
         gotoAndPlay("FRAME_BEEP");
         if (setsumei_mc_) setsumei_mc_->gotoAndPlay(FRAME_SHOW);
         return;
@@ -209,16 +209,16 @@ void ItemPop::_select() {
     gotoAndPlay("FRAME_SELECT");
     if (select_btn_) select_btn_->gotoAndPlay(FRAME_SHOW);
     gameScene.closeItemPop();
-    main->seMaster->playSound(SeRegister::SE_ITEM_USE);
+    main->seMaster()->playSound(SeRegister::SE_ITEM_USE);
     if (question_logo_) question_logo_->gotoAndPlay("FRAME_CLOSE");
     const int presented = itemAt(selectNo);
-    const int wanted = ItemPro::getQuestionItemNo(main->sectionNo);
+    const int wanted = ItemPro::getQuestionItemNo(main->state().sectionNo);
     if (wanted != ItemPro::ITEM_NONE && presented == wanted) {
-        main->seMaster->playSound(SeRegister::SE_LIMQ_BEST);
+        main->seMaster()->playSound(SeRegister::SE_LIMQ_BEST);
         gameScene.setSelectNo(0);
         gameScene.damageAtGauge(1);
     } else {
-        main->seMaster->playSound(SeRegister::SE_LIMQ_BAD);
+        main->seMaster()->playSound(SeRegister::SE_LIMQ_BAD);
         gameScene.setSelectNo(1);
         gameScene.damageAtGauge(0);
     }

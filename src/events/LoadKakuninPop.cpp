@@ -35,19 +35,19 @@ void LoadKakuninPop::_set(MapPop* parent, int sct) {
 }
 
 void LoadKakuninPop::_checkBox(TouchEvent&) {
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     loadOptionNGFlg = loadOptionNGFlg == 0 ? 1 : 0;
     if (checkBox_mc) checkBox_mc->gotoAndStop(loadOptionNGFlg + 1);
 }
 
 void LoadKakuninPop::_yesBtn(TouchEvent&) {
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     if (parentMC) parentMC->idouSection(secNo);
     main->saveLoadOptionNG(loadOptionNGFlg);
 }
 
 void LoadKakuninPop::_noBtn(TouchEvent&) {
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     if (parentMC) parentMC->closeLoadKakuninPop();
 }
 

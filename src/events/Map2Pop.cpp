@@ -57,7 +57,7 @@ void Map2Pop::_set2(int secNo, int mode) {
     nextSctNo = secNo;
     modeFlg = mode;
     if (_map && mask_mc)
-        if (auto part = MapPro::markerPart(main->chapterNo, nextSctNo))
+        if (auto part = MapPro::markerPart(main->state().chapterNo, nextSctNo))
             if (auto* p = _map->child("part" + std::to_string(*part))) {
                 targetX = int(mask_mc->x() - p->x());
                 targetY = int(mask_mc->y() - p->y());
@@ -102,7 +102,7 @@ void Map2Pop::_reload(int m) {
     marker = _map->child("marker");
     if (!marker) return;
     marker->setVisible(false);
-    if (m == main->chapterNo)
+    if (m == main->state().chapterNo)
         if (auto part = MapPro::markerPart(m, prevSctNo))
             if (auto* p = _map->child("part" + std::to_string(*part))) {
                 marker->setPosition(p->x(), p->y());
@@ -123,7 +123,7 @@ void Map2Pop::_reload2() {
 void Map2Pop::_reload3() {
     if (!marker || !_map) return;
     marker->setVisible(false);
-    if (mapNo != main->chapterNo) return;
+    if (mapNo != main->state().chapterNo) return;
     if (auto part = MapPro::markerPart(mapNo, nextSctNo))
         if (auto* p = _map->child("part" + std::to_string(*part))) {
             marker->setPosition(p->x(), p->y());
@@ -193,7 +193,7 @@ void Map2Pop::stepFinish() {
 
 void Map2Pop::_closeBtn(TouchEvent& e) {
     if (!main->isTap(e) || stat != STAT_OPENED) return;
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     gameScene.closeMap2Pop();
 }
 

@@ -13,6 +13,7 @@
 #include "events/MapPro.h"
 #include "services/Record.h"
 #include "shell/Main.h"
+#include "shell/SaveStore.h"
 #include "shell/SeMaster.h"
 #include "shell/StoredValues.h"
 #include "text/TextField.h"
@@ -109,7 +110,7 @@ void MapField::placeJumpPoint(Clip& idou, int sct) {
     if (auto* t = board->child<TextField>("_text")) t->setText(text);
     auto* gauge = board->child<CharaGauge>("chara_gauge");
     if (!gauge) return;
-    Record* so = sct < int(main->so_section.size()) ? main->so_section[size_t(sct)] : nullptr;
+    Record* so = main->saveStore().sectionRecord(sct);
     if (so && StoredValues::intOr(so->get("initFlg"), 0) >= 1) {
         const auto pts = StoredValues::ints(so->get("gaugePoint"), 2, 0);
         gauge->_init(sct < GAUGE_BOTH_FROM ? 1 : 2, {pts[0], pts[1]}, 0);
@@ -176,9 +177,9 @@ void MapField::_reload(int m) {
     marker = _map->child("marker");
     if (marker) marker->setVisible(false);
 
-    const bool current = m == main->chapterNo;
+    const bool current = m == main->state().chapterNo;
     if (current && marker)
-        if (auto part = MapPro::markerPart(m, main->sectionNo))
+        if (auto part = MapPro::markerPart(m, main->state().sectionNo))
             if (auto* p = _map->child("part" + std::to_string(*part))) {
                 marker->setPosition(p->x(), p->y());
                 marker->setVisible(true);
@@ -210,7 +211,7 @@ void MapField::closeAll() {
 
 void MapField::_idouBtn(TouchEvent& e, int idouNo) {
     if (!_map || parentMC->stat != PopUp::STAT_OPENED || !main->isTap(e)) return;
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     auto* tapped = _map->child<Clip>("idou" + std::to_string(idouNo));
     const bool wasOpen = tapped && tapped->currentFrame() == 2;
     closeAll();
@@ -222,7 +223,7 @@ void MapField::_idouBtn(TouchEvent& e, int idouNo) {
 
 void MapField::_map_haikei(TouchEvent& e) {
     if (!_map || !main->isTap(e) || parentMC->stat != PopUp::STAT_OPENED) return;
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     closeAll();
 }
 
@@ -231,8 +232,8 @@ void MapField::_idouBtn2(TouchEvent& e, int idouNo) {
     const int sct = MapPro::getIdouSection(mapNo, idouNo);
     // A section whose story is not written yet is shown but cannot be jumped to.
     if (!main->sectionClasses().has(Section::className(sct))) return;
-    if (main->loadOptionNGFlg == 0) {
-        main->seMaster->playSound("SE_CLICK");
+    if (main->state().loadOptionNGFlg == 0) {
+        main->seMaster()->playSound("SE_CLICK");
         parentMC->openLoadKakuninPop(sct);
     } else {
         parentMC->idouSection(sct);

@@ -26,7 +26,7 @@ void MapHelpPop::_remove() {
 
 void MapHelpPop::_closeBtn(TouchEvent& e) {
     if (!main->isTap(e) || stat != STAT_OPENED) return;
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     host.closeMapHelpPop();
 }
 

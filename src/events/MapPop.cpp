@@ -105,13 +105,13 @@ void MapPop::play_loop() {
 }
 
 void MapPop::openLoadKakuninPop(int sctNo) {
-    main->seMaster->playSound("SE_POP_OPEN");
+    main->seMaster()->playSound("SE_POP_OPEN");
     loadKakuninPop->_set(this, sctNo);
     loadKakuninPop->_open();
 }
 
 void MapPop::closeLoadKakuninPop() {
-    main->seMaster->playSound("SE_POP_CLOSE");
+    main->seMaster()->playSound("SE_POP_CLOSE");
     loadKakuninPop->_close();
 }
 
@@ -124,10 +124,10 @@ int MapPop::getSeqNo(int secNo) const {
 void MapPop::idouSection(int secNo) {
     const int seq = getSeqNo(secNo);
     if (seq == -1) return;
-    main->sequenceNo = seq;
+    main->state().sequenceNo = seq;
     main->saveSequenceNo();  // a continue after quitting starts at the section jumped to
     main->moveScene(Main::SCENE_GAME);
-    main->seMaster->playSound("SE_SELECT");
+    main->seMaster()->playSound("SE_SELECT");
 }
 
 int MapPop::mapNumFor(const std::vector<int>& flags, int current) {
@@ -161,25 +161,25 @@ void MapPop::listen(DisplayObject* btn, TouchType type, void (MapPop::*handler)(
 
 void MapPop::_close_btn(TouchEvent& e) {
     if (!main->isTap(e)) return;
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     host.closeMapPop();
 }
 
 void MapPop::_next_btn(TouchEvent& e) {
     if (!main->isTap(e) || mapNo >= mapNumMax - 1) return;
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     _reload(mapNo + 1);
 }
 
 void MapPop::_prev_btn(TouchEvent& e) {
     if (!main->isTap(e) || mapNo <= 0) return;
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     _reload(mapNo - 1);
 }
 
 void MapPop::_help_btn(TouchEvent&) {
     host.openMapHelpPop();
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
 }
 
 }  // namespace tavro

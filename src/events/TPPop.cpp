@@ -16,8 +16,8 @@ TPPop::TPPop(ClipInit init, Main& main, GameHost& scene)
     addFrameScript(FRAME_OPEN_END, [this] { stop(); });
     addFrameScript(FRAME_LEFT_END, [this] { stop(); });
     addFrameScript(FRAME_RIGHT_END, [this] { stop(); });
-    addFrameScript(FRAME_LEFT_SE, [this] { this->main->seMaster->playSound(SeRegister::SE_TP2); });
-    addFrameScript(FRAME_RIGHT_SE, [this] { this->main->seMaster->playSound(SeRegister::SE_TP2); });
+    addFrameScript(FRAME_LEFT_SE, [this] { this->main->seMaster()->playSound(SeRegister::SE_TP2); });
+    addFrameScript(FRAME_RIGHT_SE, [this] { this->main->seMaster()->playSound(SeRegister::SE_TP2); });
     title_ = textIn(child<Container>("qText_mc"), "_text");
     left_ = textIn(child<Container>("select_mc0"), "select_text");
     right_ = textIn(child<Container>("select_mc1"), "select_text");
@@ -66,7 +66,7 @@ void TPPop::_open() {
     selectNo = -1;
     showTaps(false);
     gotoAndPlay(FRAME_OPEN);
-    main->seMaster->playSound(SeRegister::SE_WARNING);
+    main->seMaster()->playSound(SeRegister::SE_WARNING);
 }
 
 void TPPop::call_opened() {
@@ -82,7 +82,7 @@ void TPPop::choose(int side, const TouchEvent& e) {
     if (stat != STAT_OPENED) return;
     if (!main->isTap(e)) return;
     selectNo = side;
-    main->seMaster->playSound(SeRegister::SE_SELECT);
+    main->seMaster()->playSound(SeRegister::SE_SELECT);
     calls_->closeTpPop();
 }
 

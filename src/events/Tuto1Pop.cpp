@@ -30,7 +30,7 @@ void Tuto1Pop::_set(int helpMode) { helpFlg = helpMode; }
 void Tuto1Pop::onClose() {
     if (stat != STAT_OPENED) return;
     gameScene.closeTuto1Pop(helpFlg);
-    main->seMaster->playSound(SeRegister::SE_CLICK);
+    main->seMaster()->playSound(SeRegister::SE_CLICK);
 }
 
 }  // namespace tavro

@@ -28,7 +28,7 @@ void Tuto2Pop::_remove() {
 void Tuto2Pop::onClose() {
     if (stat != STAT_OPENED) return;
     gameScene.closeTuto2Pop();
-    main->seMaster->playSound(SeRegister::SE_CLICK);
+    main->seMaster()->playSound(SeRegister::SE_CLICK);
 }
 
 }  // namespace tavro

@@ -25,6 +25,7 @@
 #include "shell/LoadingMC.h"
 #include "shell/Scene.h"
 #include "shell/SaveNotice.h"
+#include "shell/SaveStore.h"
 #include "shell/SeMaster.h"
 #include "shell/SeRegister.h"
 #include "shell/StoredValues.h"
@@ -44,20 +45,6 @@ int64_t int64Or(const json& v, int64_t fallback) {
     return fallback;
 }
 
-// A stored integer taken only when it is present and at least min; otherwise the field keeps its value.
-void takeAtLeast(const Record& so, const char* key, int min, int& field) {
-    const json& v = so.get(key);
-    if (!v.is_number()) return;
-    const int n = StoredValues::intOr(v, min - 1);
-    if (n >= min) field = n;
-}
-
-void dropAllKeys(Record& so) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : so.data().items()) keys.push_back(key);
-    for (const std::string& key : keys) so.remove(key);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -68,12 +55,9 @@ Main::Main(Runtime& rt, const SectionClasses& sections, Wiring wiring)
     root_->setName("main");
     if (wiring_.attach) wiring_.attach(*this);
     rt_.stage().addChild(root_);
-    flagManager = &FlagManager::getInstance();
-    itemManager = &ItemManager::getInstance();
-    so_main = &rt_.services().store().open(appName);
-    // A record never initialised is created anew below: none of what it holds counts, not even
-    // for the settings read before that.
-    if (StoredValues::intOr(so_main->get("initFlg"), 0) < 1) dropAllKeys(*so_main);
+    flagManager_ = &FlagManager::getInstance();
+    itemManager_ = &ItemManager::getInstance();
+    store_ = std::make_unique<SaveStore>(rt_.services().store(), sections_, *flagManager_, *itemManager_);
     domain = rt_.services().settings().adHost();
     push_domain = rt_.services().settings().pushHost();
 
@@ -87,23 +71,23 @@ Main::Main(Runtime& rt, const SectionClasses& sections, Wiring wiring)
     buildBanners();
     interAdMC = InterAdMC::create(*this, adPageUrl("_600_500.php", ""));
     ad_zengamen = Zengamen::create(*this, domain, appID, vNo);
-    textSpeed = storedTextSpeed();
+    state_.textSpeed = store_->storedTextSpeed();
     buildSound();
     // An ambient audio mode exists only on iOS devices; these systems mix audio anyway.
     buildWall();
     myMovie = std::make_unique<MyMovie>(rt_.services().http());
-    resetProgressArrays();
-    if (StoredValues::intOr(so_main->get("initFlg"), 0) >= 1) {
-        loadMainData();
-        itemManager->loadItem(*so_main);
+    if (store_->hasMainData()) {
+        GameState saved = state_;
+        store_->loadMainData(saved);
+        restore(saved);
     } else {
         createMainData();
         initGame();
     }
     createGameData();
-    if (wiring_.questionTable) questionTable = wiring_.questionTable(*this);
+    if (wiring_.questionTable) questionTable_ = wiring_.questionTable(*this);
     listen();
-    loadPlayData(lastCompletePosition(sequenceNo));
+    loadPlayData(store_->lastCompletePosition(state_, state_.sequenceNo));
     moveScene(SCENE_TITLE, 1);
 }
 
@@ -117,8 +101,8 @@ Main::~Main() {
     if (tapListener_) stage.removeTouchListener(tapListener_);
     stage.removeChild(root_.get());
     // The effects play through the log: they go first.
-    seMaster.reset();
-    bgmMaster.reset();
+    seMaster_.reset();
+    bgmMaster_.reset();
 }
 
 void Main::setUpStage() {
@@ -217,55 +201,16 @@ std::array<Ad*, 6> Main::banners() const {
 
 void Main::buildSound() {
     effectLog_ = std::make_unique<EffectLog>(rt_.audio());
-    bgmMaster = std::make_unique<BgmMaster>(this, *so_main, rt_.audio(), rt_.assets());
-    seMaster = std::make_unique<SeMaster>(this, *so_main, *effectLog_, rt_.assets());
-    SeRegister::regist(*seMaster, SeRegister::GROUP_MAIN);
-    for (auto& [id, se] : seMaster->seList) effectLog_->name(se->sound, id);
+    bgmMaster_ = std::make_unique<BgmMaster>(this, mainRecord(), rt_.audio(), rt_.assets());
+    seMaster_ = std::make_unique<SeMaster>(this, mainRecord(), *effectLog_, rt_.assets());
+    SeRegister::regist(*seMaster_, SeRegister::GROUP_MAIN);
+    for (auto& [id, se] : seMaster_->seList) effectLog_->name(se->sound, id);
 }
 
 void Main::buildWall() {
     AssetLibrary& lib = rt_.assets();
     ad_appJisha = Appjisha::create(*this, domain, appID, vNo, 1, lib.create("JishaH"), lib.create("JishaC"),
                                    lib.create("JishaM"));
-}
-
-int Main::storedTextSpeed() const {
-    const int stored = StoredValues::intOr(so_main->get("textSpeed"), 0);
-    return stored > 0 ? std::min(stored, TEXT_SPEED_MAX) : 2;
-}
-
-void Main::resetProgressArrays() {
-    std::fill(sequenceArray.begin(), sequenceArray.end(), -1);
-    for (auto* flags : {&badEndClearFlg, &endClearFlg, &secInFlgArray, &stillClearFlg, &endReviewPopFlg})
-        std::fill(flags->begin(), flags->end(), 0);
-}
-
-// The start-up load: each key is taken only when present and within its bound, and arrays are
-// brought to their lengths, so a damaged record cannot index past the live state.
-void Main::loadMainData() {
-    const Record& so = *so_main;
-    takeAtLeast(so, "opFlg", 1, opFlg);
-    takeAtLeast(so, "textSpeed", 0, textSpeed);
-    textSpeed = std::min(textSpeed, TEXT_SPEED_MAX);
-    takeAtLeast(so, "gameStartFlg", 1, gameStartFlg);
-    takeAtLeast(so, "tutoFlg", 0, tutoFlg);
-    takeAtLeast(so, "itemTutoFlg", 0, itemTutoFlg);
-    takeAtLeast(so, "dataReleaseFlg", 1, dataReleaseFlg);
-    takeAtLeast(so, "firstEndPopFlg", 1, firstEndPopFlg);
-    takeAtLeast(so, "startPopFlg", 1, startPopFlg);
-    takeAtLeast(so, "reviewFlg", 1, reviewFlg);
-    takeAtLeast(so, "reviewAnke", 1, reviewAnke);
-    takeAtLeast(so, "lastSectionNo", 0, lastSectionNo);
-    int seq = sequenceNo;
-    takeAtLeast(so, "sequenceNo", 1, seq);
-    if (seq < SEQUENCE_NUM_MAX) sequenceNo = seq;
-    sequenceArray = StoredValues::ints(so.get("sequenceArray"), SEQUENCE_NUM_MAX, -1);
-    stillClearFlg = StoredValues::ints(so.get("stillClearFlg"), STILL_NUM, 0);
-    badEndClearFlg = StoredValues::ints(so.get("badEndClearFlg"), BAD_END_NUM, 0);
-    endClearFlg = StoredValues::ints(so.get("endClearFlg"), END_NUM, 0);
-    endReviewPopFlg = StoredValues::ints(so.get("endReviewPopFlg"), END_NUM, 0);
-    secInFlgArray = StoredValues::ints(so.get("secInFlgArray"), SECTION_NUM, 0);
-    loadOptionNGFlg = StoredValues::intOr(so.get("loadOptionNGFlg"), 0);
 }
 
 void Main::listen() {
@@ -296,13 +241,13 @@ void Main::detachLoopListeners() {
 
 void Main::addCharaP(int charaNo, int addPoint) {
     if (charaNo != CHARA_NO_KANO && charaNo != CHARA_NO_GAL) return;
-    int& gauge = gaugePoint[size_t(charaNo - 1)];
+    int& gauge = state_.gaugePoint[size_t(charaNo - 1)];
     gauge = std::clamp(gauge + addPoint, GAUGE_MIN, GAUGE_MAX);
 }
 
-void Main::changeGaugeMode(int mode) { gaugeModeStat = std::clamp(mode, CHARA_NO_KANO, CHARA_NO_GAL); }
+void Main::changeGaugeMode(int mode) { state_.gaugeModeStat = std::clamp(mode, CHARA_NO_KANO, CHARA_NO_GAL); }
 
-void Main::changeSmaphoMode(int mode) { smaphoModeStat = std::clamp(mode, CHARA_NO_KANO, CHARA_NO_GAL); }
+void Main::changeSmaphoMode(int mode) { state_.smaphoModeStat = std::clamp(mode, CHARA_NO_KANO, CHARA_NO_GAL); }
 
 // ---------------------------------------------------------------------------------------------
 // Scene switching
@@ -311,20 +256,20 @@ void Main::changeSmaphoMode(int mode) { smaphoModeStat = std::clamp(mode, CHARA_
 // once the switch is under way the latest request waits for the curtain to open.
 void Main::moveScene(int sceneNo, int kidouFlg) {
     if (sceneNo < SCENE_TITLE || sceneNo > SCENE_GAME2) return;
-    if (loadingMC) {
-        if (!loadingMC->switched) {
-            nextSceneNo = sceneNo;
+    if (loadingMC_) {
+        if (!loadingMC_->switched) {
+            nextSceneNo_ = sceneNo;
         } else {
             queuedSceneNo_ = sceneNo;
             queuedKidou_ = kidouFlg;
         }
         return;
     }
-    nextSceneNo = sceneNo;
-    loadingMC = rt_.assets().make<LoadingMC>("LoadingMC", *this, kidouFlg);
-    loadingMC->setName("loadingMC");
-    root_->addChild(loadingMC);
-    loadingMC->_start();
+    nextSceneNo_ = sceneNo;
+    loadingMC_ = rt_.assets().make<LoadingMC>("LoadingMC", *this, kidouFlg);
+    loadingMC_->setName("loadingMC");
+    root_->addChild(loadingMC_);
+    loadingMC_->_start();
 }
 
 void Main::toNextScene() {
@@ -333,8 +278,8 @@ void Main::toNextScene() {
     fps = int(stage.frameRate());
     syncStore();
     sceneDel();
-    buildScene(nextSceneNo);
-    if (loadingMC) root_->moveToTop(loadingMC.get());
+    buildScene(nextSceneNo_);
+    if (loadingMC_) root_->moveToTop(loadingMC_.get());
     fpsCheckTime = rt_.clock().millis();
     fpsWaitStart_ = fpsCheckTime;
     fpsCnt = 0;
@@ -349,9 +294,9 @@ void Main::sceneDel() {
         slot->_remove();
         slot.reset();
     };
-    drop(titleScene);
-    drop(gameScene);
-    drop(gameScene2);
+    drop(titleScene_);
+    drop(gameScene_);
+    drop(gameScene2_);
     stopOverlays();
 }
 
@@ -370,25 +315,22 @@ void Main::stopOverlays() {
 void Main::buildScene(int sceneNo) {
     std::shared_ptr<Scene> scene;
     if (sceneNo == SCENE_TITLE) {
-        titleScene = wiring_.title(*this);
-        titleScene->setName("titleScene");
-        scene = titleScene;
+        titleScene_ = wiring_.title(*this);
+        titleScene_->setName("titleScene");
+        scene = titleScene_;
     } else if (sceneNo == SCENE_GAME) {
-        if (StoredValues::intOr(so_main->get("gameStartFlg"), 0) == 0 && gameStartFlg == 1) {
-            so_main->set("gameStartFlg", 1);
-            so_main->flush();
-        }
-        gameScene = wiring_.game(*this);
-        gameScene->setName("gameScene");
-        scene = gameScene;
+        store_->saveGameStartFlg(state_);
+        gameScene_ = wiring_.game(*this);
+        gameScene_->setName("gameScene");
+        scene = gameScene_;
     } else {
-        gameScene2 = wiring_.replay(*this);
-        gameScene2->setName("gameScene2");
-        scene = gameScene2;
+        gameScene2_ = wiring_.replay(*this);
+        gameScene2_->setName("gameScene2");
+        scene = gameScene2_;
     }
     root_->addChild(scene);
     initTgScene = scene;
-    nowScene = scene;
+    nowScene_ = scene;
 }
 
 void Main::checkFps() {
@@ -410,7 +352,7 @@ void Main::checkFps() {
     if (!go) return;
     rt_.stage().removeFrameListener(fpsListener_);
     fpsListener_ = 0;
-    fpsOkFlg = 1;
+    fpsOkFlg_ = 1;
     startScene();
     endMoveScene();
 }
@@ -428,41 +370,41 @@ bool Main::callSceneInit() {
 }
 
 void Main::startScene() {
-    if (titleScene) startTitle();
-    if (gameScene) gameScene->_start();
-    if (gameScene2) gameScene2->_start();
+    if (titleScene_) startTitle();
+    if (gameScene_) gameScene_->_start();
+    if (gameScene2_) gameScene2_->_start();
 }
 
 void Main::startTitle() {
     const DeviceInfo& device = rt_.services().device();
-    if (StoredValues::intOr(so_main->get("pushFlg"), 0) == 0) {
+    if (StoredValues::intOr(mainRecord().get("pushFlg"), 0) == 0) {
         if (contains(device.manufacturer(), "iOS")) {
-            pushInitFlg = true;
-            pushIOS = std::make_unique<RvPushIOS>(rt_, push_app_id, push_client_id, push_domain, *so_main,
+            pushInitFlg_ = true;
+            pushIOS = std::make_unique<RvPushIOS>(rt_, push_app_id, push_client_id, push_domain, mainRecord(),
                                                   rt_.applicationDescriptor());
             pushIOS->_regist();
         }
-        so_main->set("pushFlg", 1);
-        so_main->flush();
-        infoDialogFlg += 1;
+        mainRecord().set("pushFlg", 1);
+        mainRecord().flush();
+        infoDialogFlg_ += 1;
     } else {
-        if (infoDialogFlg == 0) ad_zengamen->_start();
-        infoDialogFlg += 1;
+        if (infoDialogFlg_ == 0) ad_zengamen->_start();
+        infoDialogFlg_ += 1;
     }
-    if (StoredValues::intOr(so_main->get("install"), 0) == 0)
-        MyDB::_install(rt_.services().http(), domain, appName, *so_main, MyDB::osCode(device));
-    infoDialogFlg += 1;
-    titleScene->_start();
+    if (StoredValues::intOr(mainRecord().get("install"), 0) == 0)
+        MyDB::_install(rt_.services().http(), domain, appName, mainRecord(), MyDB::osCode(device));
+    infoDialogFlg_ += 1;
+    titleScene_->_start();
 }
 
 void Main::endMoveScene() {
-    if (loadingMC) loadingMC->_end();
+    if (loadingMC_) loadingMC_->_end();
 }
 
 void Main::curtainDone(LoadingMC& curtain) {
-    if (loadingMC.get() != &curtain) return;
-    root_->removeChild(loadingMC.get());
-    retiredCurtain_ = std::move(loadingMC);
+    if (loadingMC_.get() != &curtain) return;
+    root_->removeChild(loadingMC_.get());
+    retiredCurtain_ = std::move(loadingMC_);
     startAd();
     if (queuedSceneNo_ != SCENE_NONE) {
         const int next = queuedSceneNo_, kidou = queuedKidou_;
@@ -473,11 +415,11 @@ void Main::curtainDone(LoadingMC& curtain) {
 }
 
 void Main::startAd() {
-    if (nowScene) nowScene->startAd();
+    if (nowScene_) nowScene_->startAd();
 }
 
 void Main::stopAd() {
-    if (nowScene) nowScene->stopAd();
+    if (nowScene_) nowScene_->stopAd();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -485,350 +427,129 @@ void Main::stopAd() {
 
 void Main::play_loop() {
     retiredCurtain_.reset();
-    if (fpsOkFlg == 0) return;
-    if (!ad_jisha_wall_check() && !ad_jisha_zengamen_check() && houchiFlg == 0) {
-        if (houchiFrame < HOUCHI_FRAME_MAX) {
+    if (fpsOkFlg_ == 0) return;
+    if (!ad_jisha_wall_check() && !ad_jisha_zengamen_check() && houchiFlg_ == 0) {
+        if (houchiFrame_ < HOUCHI_FRAME_MAX) {
             if (ad_inter_check()) return;
-            houchiFrame += 1;
+            houchiFrame_ += 1;
         } else if (sinsaCheck()) {
-            if (titleScene && titleScene->movieHoldsMenu()) return;
-            houchiFrame = 0;
-            houchiFlg = 1;
+            if (titleScene_ && titleScene_->movieHoldsMenu()) return;
+            houchiFrame_ = 0;
+            houchiFlg_ = 1;
             if (interAdMC->_start(1)) soundPause();
         }
     }
-    bgmMaster->play_loop();
+    bgmMaster_->play_loop();
 }
 
 void Main::_stageMouse() {
-    houchiFrame = 0;
-    houchiFlg = 0;
+    houchiFrame_ = 0;
+    houchiFlg_ = 0;
 }
 
 void Main::_tapDown(const TouchEvent& e) {
-    _downX = e.stage.x;
-    _downY = e.stage.y;
-    downTimer = rt_.clock().millis();
+    downX_ = e.stage.x;
+    downY_ = e.stage.y;
+    downTimer_ = rt_.clock().millis();
 }
 
 // A tap is a short, short-distance touch that began on the control now releasing: a release on a
 // control that a press's popup brought under the finger is no tap on it.
 bool Main::isTap(const TouchEvent& release) {
     if (!release.pressedHere()) return false;
-    if (MyUtil::_absXY(Point{_downX, _downY}, release.stage) > TAP_DISTANCE) return false;
-    return rt_.clock().millis() - downTimer <= TAP_MS;
+    if (MyUtil::_absXY(Point{downX_, downY_}, release.stage) > TAP_DISTANCE) return false;
+    return rt_.clock().millis() - downTimer_ <= TAP_MS;
 }
 
 void Main::call_back_stopInterAd(int) {
     soundRestart();
-    houchiFrame = 0;
-    houchiFlg = 1;
+    houchiFrame_ = 0;
+    houchiFlg_ = 1;
 }
 
 // ---------------------------------------------------------------------------------------------
-// Save store: the main record
+// Save store
 
-void Main::writeProgressArrays() {
-    Record& so = *so_main;
-    so.set("sequenceArray", sequenceArray);
-    so.set("stillClearFlg", stillClearFlg);
-    so.set("badEndClearFlg", badEndClearFlg);
-    so.set("endClearFlg", endClearFlg);
-    so.set("endReviewPopFlg", endReviewPopFlg);
-    so.set("secInFlgArray", secInFlgArray);
-}
+Record& Main::mainRecord() { return store_->mainRecord(); }
+
+void Main::restore(const GameState& s) { state_ = s; }
 
 void Main::createMainData() {
-    so_main = &rt_.services().store().open(appName);
-    Record& so = *so_main;
-    dropAllKeys(so);  // created anew: only the keys a new record holds
-    so.set("initFlg", 1);
-    so.set("opFlg", opFlg);
-    so.set("gameStartFlg", gameStartFlg);
-    so.set("lastSectionNo", lastSectionNo);
-    so.set("sequenceNo", sequenceNo);
-    writeProgressArrays();
-    itemManager->initSoData(so);
-    so.flush();
+    store_->createMainData(state_);
     // A reset record holds no sound settings: write them back now, so a close before the
     // next suspend keeps them.
-    if (bgmMaster) bgmMaster->soundSet();
-    if (seMaster) seMaster->soundSet();
+    if (bgmMaster_) bgmMaster_->soundSet();
+    if (seMaster_) seMaster_->soundSet();
 }
 
-void Main::saveSequenceNo() {
-    so_main->set("sequenceNo", sequenceNo);
-    so_main->flush();
-}
+void Main::saveSequenceNo() { store_->saveSequenceNo(state_); }
 
-bool Main::savePlayData(int seq) {
-    if (seq < 0 || seq >= SEQUENCE_NUM_MAX) return false;
-    sequenceArray[size_t(seq)] = sectionNo;
-    so_main->set("sequenceArray", sequenceArray);
-    so_main->flush();
-    return saveSectionData(sectionNo);
-}
+bool Main::savePlayData(int seq) { return store_->savePlayData(state_, seq); }
 
-bool Main::loadPlayData(int seq) {
-    if (seq < 0 || seq >= SEQUENCE_NUM_MAX) return false;
-    sequenceNo = seq;
-    return loadSectionData(sequenceArray[size_t(seq)]);
-}
+bool Main::loadPlayData(int seq) { return store_->loadPlayData(state_, seq); }
 
-// A stored position whose snapshot is missing, damaged (set aside, so empty) or unfinished (no
-// initFlg) cannot be resumed: the start-up takes the last complete position before it, rather
-// than the prologue. (Within a run, an empty position is the live state's own: left alone.)
-int Main::lastCompletePosition(int seq) const {
-    if (seq < 0 || seq >= SEQUENCE_NUM_MAX) return seq;
-    auto complete = [this](int s) {
-        const Record* so = sectionRecord(sequenceArray[size_t(s)]);
-        return so && StoredValues::intOr(so->get("initFlg"), 0) >= 1;
-    };
-    if (complete(seq)) return seq;
-    for (int s = seq - 1; s >= 0; --s) {
-        if (!complete(s)) continue;
-        std::fprintf(stderr, "tavro: the saved position %d (section %d) has no complete snapshot; going on from "
-                     "position %d (section %d)\n", seq, sequenceArray[size_t(seq)], s, sequenceArray[size_t(s)]);
-        return s;
-    }
-    return seq;
-}
+void Main::setTextSpeed() { store_->setTextSpeed(state_); }
 
-void Main::setTextSpeed() {
-    so_main->set("textSpeed", textSpeed);
-    so_main->flush();
-}
+void Main::saveTutoFlg() { store_->saveTutoFlg(state_); }
 
-void Main::saveTutoFlg() {
-    so_main->set("tutoFlg", tutoFlg);
-    so_main->flush();
-}
+void Main::saveItemTutoFlg() { store_->saveItemTutoFlg(state_); }
 
-void Main::saveItemTutoFlg() {
-    so_main->set("itemTutoFlg", itemTutoFlg);
-    so_main->flush();
-}
+void Main::saveFirstEndPopFlg() { store_->saveFirstEndPopFlg(state_); }
 
-void Main::saveFirstEndPopFlg() {
-    so_main->set("firstEndPopFlg", firstEndPopFlg);
-    so_main->flush();
-}
+void Main::saveStartPopFlg() { store_->saveStartPopFlg(state_); }
 
-void Main::saveStartPopFlg() {
-    so_main->set("startPopFlg", startPopFlg);
-    so_main->flush();
-}
-
-void Main::saveDataReleaseFlg() {
-    so_main->set("dataReleaseFlg", dataReleaseFlg);
-    so_main->flush();
-}
+void Main::saveDataReleaseFlg() { store_->saveDataReleaseFlg(state_); }
 
 void Main::saveReviewAnke(int n) {
-    reviewAnke = n;
-    so_main->set("reviewAnke", reviewAnke);
-    so_main->flush();
+    state_.reviewAnke = n;
+    store_->saveReviewAnke(state_);
 }
 
 void Main::saveLoadOptionNG(int flg) {
-    loadOptionNGFlg = flg;
-    so_main->set("loadOptionNGFlg", loadOptionNGFlg);
-    so_main->flush();
+    state_.loadOptionNGFlg = flg;
+    store_->saveLoadOptionNG(state_);
 }
 
-namespace {
+bool Main::saveStillClear(int stillNo) { return store_->saveStillClear(state_, stillNo); }
 
-// Sets flag n once; the record gets the whole array (the same as the one entry when well formed).
-bool setOnce(Record& so, const char* key, std::vector<int>& flags, int n) {
-    if (n < 0 || n >= int(flags.size()) || flags[size_t(n)] == 1) return false;
-    flags[size_t(n)] = 1;
-    so.set(key, flags);
-    so.flush();
-    return true;
-}
+bool Main::saveBadEndClear(int badEndNo) { return store_->saveBadEndClear(state_, badEndNo); }
 
-}  // namespace
+bool Main::saveEndClear(int endNo) { return store_->saveEndClear(state_, endNo); }
 
-bool Main::saveStillClear(int stillNo) { return setOnce(*so_main, "stillClearFlg", stillClearFlg, stillNo); }
+bool Main::saveEndReviewFlg(int endNo) { return store_->saveEndReviewFlg(state_, endNo); }
 
-bool Main::saveBadEndClear(int badEndNo) { return setOnce(*so_main, "badEndClearFlg", badEndClearFlg, badEndNo); }
+bool Main::saveSecInFlg(int secNo) { return store_->saveSecInFlg(state_, secNo); }
 
-bool Main::saveEndClear(int endNo) { return setOnce(*so_main, "endClearFlg", endClearFlg, endNo); }
+void Main::createGameData() { store_->createGameData(); }
 
-bool Main::saveEndReviewFlg(int endNo) { return setOnce(*so_main, "endReviewPopFlg", endReviewPopFlg, endNo); }
-
-bool Main::saveSecInFlg(int secNo) {
-    if (secNo < 0 || secNo >= SECTION_NUM) return false;
-    secInFlgArray[size_t(secNo)] = 1;
-    so_main->set("secInFlgArray", secInFlgArray);
-    so_main->flush();
-    return true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Save store: the section records
-
-void Main::createGameData() {
-    so_section.assign(SECTION_NUM, nullptr);
-    RecordStore& store = rt_.services().store();
-    for (int n = 0; n < SECTION_NUM; ++n)
-        if (sections_.has(sectionClassName(n))) so_section[size_t(n)] = &store.open(appName + "sec" + std::to_string(n));
-}
-
-Record* Main::sectionRecord(int secNo) const {
-    if (secNo < 0 || secNo >= SECTION_NUM) return nullptr;
-    return so_section[size_t(secNo)];
-}
-
-bool Main::saveSectionData(int secNo) {
-    Record* so = sectionRecord(secNo);
-    return so && saveGameData(so);
-}
-
-bool Main::clearSectionData(int secNo) {
-    Record* so = sectionRecord(secNo);
-    return so && clearGameData(so);
-}
-
-bool Main::loadSectionData(int secNo) {
-    Record* so = sectionRecord(secNo);
-    if (!so) return false;
-    if (StoredValues::intOr(so->get("initFlg"), 0) < 1) {
-        clearSectionData(secNo);
-        saveSectionData(secNo);
-    }
-    loadGameData(so);
-    return true;
-}
-
-void Main::writeChat(Record& so, int n, const std::vector<TalkData>& chat) {
-    json msgs = json::array(), senders = json::array(), seen = json::array();
-    for (const TalkData& t : chat) {
-        msgs.push_back(t.msg);
-        senders.push_back(t.charaNo);
-        seen.push_back(t.kidokuFlg);
-    }
-    const std::string num = std::to_string(n);
-    so.set("td_MsgArray" + num, std::move(msgs));
-    so.set("td_ChNoArray" + num, std::move(senders));
-    so.set("td_kidokuFlgArray" + num, std::move(seen));
-}
-
-// A damaged record may hold arrays of different lengths: the chat takes as many messages as
-// all three hold.
-void Main::readChat(const Record& so, int n, std::vector<TalkData>& chat) {
-    const std::string num = std::to_string(n);
-    if (!so.has("td_MsgArray" + num)) return;
-    const auto msgs = StoredValues::strings(so.get("td_MsgArray" + num));
-    const auto senders = StoredValues::ints(so.get("td_ChNoArray" + num));
-    const auto seen = StoredValues::ints(so.get("td_kidokuFlgArray" + num));
-    const size_t count = std::min({msgs.size(), senders.size(), seen.size()});
-    chat.clear();
-    for (size_t i = 0; i < count; ++i) chat.push_back(TalkData{senders[i], msgs[i], seen[i]});
-}
-
-bool Main::saveGameData(Record* so) {
-    if (!so) return false;
-    so->set("chapterNo", chapterNo);
-    so->set("sectionNo", sectionNo);
-    so->set("gaugePoint", gaugePoint);
-    so->set("gaugeAddPoint", gaugeAddPoint);
-    writeChat(*so, 1, talkDataArray1);
-    writeChat(*so, 2, talkDataArray2);
-    so->set("kidokuMemory", kidokuMemory);
-    so->set("smaphoModeStat", smaphoModeStat);
-    so->set("gaugeModeStat", gaugeModeStat);
-    flagManager->saveFlag(*so);
-    so->set("initFlg", 1);
-    so->flush();
-    return true;
-}
-
-bool Main::clearGameData(Record* so) {
-    if (!so) return false;
-    so->clear();
-    chapterNo = 0;
-    sectionNo = -1;
-    so->set("chapterNo", chapterNo);
-    so->set("sectionNo", sectionNo);
-    so->set("modeFlg", 0);
-    so->set("exp", 0);
-    so->set("gaugePoint", GAUGE_DEFAULT_ARRAY);
-    so->set("gaugeAddPoint", std::array<int, 2>{0, 0});
-    so->set("td_MsgArray", json::array({"", json::array(), json::array()}));
-    so->set("td_ChNoArray", json::array({json::array(), json::array(), json::array()}));
-    so->set("td_kidokuFlgArray", json::array({json::array(), json::array(), json::array()}));
-    so->set("kidokuMemory", json::array());
-    gaugeModeStat = CHARA_NO_KANO;
-    smaphoModeStat = CHARA_NO_KANO;
-    so->set("gaugeModeStat", gaugeModeStat);
-    so->set("smaphoModeStat", smaphoModeStat);
-    flagManager->initSoData(*so);
-    so->set("initFlg", 1);
-    so->flush();
-    return true;
-}
-
-bool Main::loadGameData(Record* so) {
-    if (!so) return false;
-    if (StoredValues::intOr(so->get("initFlg"), 0) <= 0) clearGameData(so);
-    takeAtLeast(*so, "chapterNo", 0, chapterNo);
-    takeAtLeast(*so, "sectionNo", -1, sectionNo);
-    sectionNo = std::min(sectionNo, SECTION_NUM - 1);
-    // A gauge holds 0 to 100 and a forecast can move it at most end to end; a damaged record's
-    // values beyond that would overflow when the points are added.
-    const auto gauges = StoredValues::ints(so->get("gaugePoint"), 2, 0);
-    const auto adds = StoredValues::ints(so->get("gaugeAddPoint"), 2, 0);
-    constexpr int span = GAUGE_MAX - GAUGE_MIN;
-    for (size_t i = 0; i < gaugePoint.size(); ++i) {
-        gaugePoint[i] = std::clamp(gauges[i], GAUGE_MIN, GAUGE_MAX);
-        gaugeAddPoint[i] = std::clamp(adds[i], -span, span);
-    }
-    takeAtLeast(*so, "smaphoModeStat", 0, smaphoModeStat);
-    takeAtLeast(*so, "gaugeModeStat", 0, gaugeModeStat);
-    readChat(*so, 1, talkDataArray1);
-    readChat(*so, 2, talkDataArray2);
-    kidokuMemory = StoredValues::ints(so->get("kidokuMemory"), CHARA_NUM + 1, 0);
-    flagManager->loadFlag(*so);
-    return true;
-}
+bool Main::loadSectionData(int secNo) { return store_->loadSectionData(state_, secNo); }
 
 // ---------------------------------------------------------------------------------------------
 // New game and data reset
 
-void Main::resetChats() {
-    talkDataArray1.clear();
-    talkDataArray2.clear();
-    kidokuMemory.assign(CHARA_NUM + 1, 0);
-}
-
 void Main::initGame() {
-    chapterNo = 0;
-    sectionNo = -1;
-    flagManager->delAllObjStat();
-    itemManager->delAllItem();
-    gaugePoint = GAUGE_DEFAULT_ARRAY;
-    gaugeAddPoint = {0, 0};
-    resetChats();
+    flagManager_->delAllObjStat();
+    itemManager_->delAllItem();
+    state_.chapterNo = 0;
+    state_.sectionNo = -1;
+    state_.gaugePoint = GAUGE_DEFAULT_ARRAY;
+    state_.gaugeAddPoint = {0, 0};
+    state_.talkDataArray1.clear();
+    state_.talkDataArray2.clear();
+    state_.kidokuMemory.assign(CHARA_NUM + 1, 0);
 }
 
 void Main::delAllGameData() {
-    so_main->clear();
-    for (Record* so : so_section)
-        if (so) so->clear();
+    store_->clearAll();
     resetLiveState();
 }
 
+// Everything back to a new game's, but the ending a replay was started from.
 void Main::resetLiveState() {
     initGame();
-    lastSectionNo = -1;
-    textSpeed = 2;
-    sequenceNo = 0;
-    resetProgressArrays();
-    opFlg = gameStartFlg = tutoFlg = itemTutoFlg = dataReleaseFlg = 0;
-    firstEndPopFlg = startPopFlg = reviewFlg = reviewAnke = 0;
-    gaugeModeStat = smaphoModeStat = CHARA_NO_KANO;
-    loadOptionNGFlg = 0;
+    GameState fresh;
+    fresh.playEndNo = state_.playEndNo;
+    restore(fresh);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -838,15 +559,15 @@ void Main::_onDeactivateHandler() {
     if (chudanFlg == 1) return;
     chudanFlg = 1;
     ad_chudan_all();
-    bgmMaster->soundSet(1);
-    seMaster->soundSet(1);
-    bgmMaster->soundPause();
-    seMaster->soundPause();
+    bgmMaster_->soundSet(1);
+    seMaster_->soundSet(1);
+    bgmMaster_->soundPause();
+    seMaster_->soundPause();
     detachLoopListeners();
     Stage& stage = rt_.stage();
     fps = int(stage.frameRate());
     stage.setFrameRate(0);
-    so_main->set("lastAppData", rt_.clock().unixSeconds());
+    mainRecord().set("lastAppData", rt_.clock().unixSeconds());
     syncStore();  // a suspended game may be ended without another word
 }
 
@@ -854,23 +575,23 @@ void Main::_onActivate() {
     if (chudanFlg == 0) return;
     chudanFlg = 0;
     rt_.stage().setFrameRate(fps);
-    bgmMaster->soundSet();
-    seMaster->soundSet();
-    bgmMaster->soundRestart();
-    seMaster->soundRestart();
+    bgmMaster_->soundSet();
+    seMaster_->soundSet();
+    bgmMaster_->soundRestart();
+    seMaster_->soundRestart();
     attachLoopListeners();
-    const int64_t last = int64Or(so_main->get("lastAppData"), 0);
+    const int64_t last = int64Or(mainRecord().get("lastAppData"), 0);
     if (last != 0 && rt_.clock().unixSeconds() - last >= LONG_ABSENCE_SEC) {
-        infoDialogFlg = 0;
+        infoDialogFlg_ = 0;
         stopOverlays();
         moveScene(SCENE_TITLE, 1);
         return;
     }
     if (!overlayUp()) ad_active_all();
     if (overlayUp()) return;
-    if (titleScene && titleScene->movieHoldsMenu()) return;
-    if (pushInitFlg) {
-        pushInitFlg = false;
+    if (titleScene_ && titleScene_->movieHoldsMenu()) return;
+    if (pushInitFlg_) {
+        pushInitFlg_ = false;
         return;
     }
     interAdMC->_start(0);
@@ -952,8 +673,8 @@ void Main::callBackAdNG(int slot) { setWaku(slot, false); }
 
 // The title's screens and those of the game scene in play follow the banner; a replay has none.
 void Main::setWaku(int slot, bool visible) {
-    if (titleScene) titleScene->setWaku(slot, visible);
-    if (gameScene) gameScene->setWaku(slot, visible);
+    if (titleScene_) titleScene_->setWaku(slot, visible);
+    if (gameScene_) gameScene_->setWaku(slot, visible);
 }
 
 bool Main::sinsaCheck() {
@@ -966,13 +687,13 @@ bool Main::sinsaCheck() {
 }
 
 void Main::soundPause() {
-    bgmMaster->soundPause();
-    seMaster->soundPause();
+    bgmMaster_->soundPause();
+    seMaster_->soundPause();
 }
 
 void Main::soundRestart() {
-    seMaster->soundRestart();
-    bgmMaster->soundRestart();
+    seMaster_->soundRestart();
+    bgmMaster_->soundRestart();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -983,16 +704,15 @@ void Main::openLink(const std::string& pathAndQuery) {
 }
 
 void Main::_review() {
-    seMaster->playSound(SeRegister::SE_CLICK);
+    seMaster_->playSound(SeRegister::SE_CLICK);
     // Marked only when the browser took the address.
     if (MyUtil::webOpen(rt_.services().browser(), domain + "/api_v1/review.php?app_id=" + std::to_string(appID)))
         upReviewFlg();
 }
 
 void Main::upReviewFlg() {
-    reviewFlg = 1;
-    so_main->set("reviewFlg", reviewFlg);
-    so_main->flush();
+    state_.reviewFlg = 1;
+    store_->saveReviewFlg(state_);
 }
 
 void Main::_tw(const std::string& msg) {
@@ -1028,9 +748,9 @@ std::string Main::escapeMessage(const std::string& msg) {
 // For the state dump
 
 std::string Main::sceneName() const {
-    if (titleScene) return "title";
-    if (gameScene) return "game";
-    if (gameScene2) return "replay";
+    if (titleScene_) return "title";
+    if (gameScene_) return "game";
+    if (gameScene2_) return "replay";
     return "";
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The application context: made once when the game starts and alive until it ends. It holds the
-// configuration, the visible-area metrics and the shared game state, owns the current scene, the
+// configuration, the visible-area metrics and the saved game in play, owns the current scene, the
 // loading curtain, the ad objects and the two sound masters, and keeps progress in the save store.
-// Scenes, popups and sections get it when they are built and use its fields directly.
+// Scenes, popups and sections get it when they are built; they reach the saved game through
+// state() and the rest through its operations.
 //
 // Its root clip lies on the stage; the scenes, the ad overlays and the curtain are its children.
 #include <array>
@@ -15,8 +16,9 @@
 
 #include "ads/AdsContext.h"
 #include "display/Clip.h"
+#include "shell/GameState.h"
+#include "shell/SaveStore.h"
 #include "shell/SectionClasses.h"
-#include "shell/TalkData.h"
 
 namespace tavro {
 
@@ -41,20 +43,20 @@ public:
     static constexpr int stageWidth = 640;
     static constexpr int stageHeight = 960;
     static constexpr int CHAPTER_NUM = 15;
-    static constexpr int SECTION_NUM = 1500;
-    static constexpr int CHARA_NO_KANO = 1;
-    static constexpr int CHARA_NO_GAL = 2;
-    static constexpr std::array<int, 2> GAUGE_DEFAULT_ARRAY = {50, 1};
-    static constexpr int GAUGE_MIN = 0;
-    static constexpr int GAUGE_MAX = 100;
-    static constexpr int SEQUENCE_NUM_MAX = 275;
-    static constexpr int STILL_NUM = 19;
-    static constexpr int CHARA_NUM = 2;
-    static constexpr int BAD_END_NUM = 6;
-    static constexpr int END_NUM = 6;
+    static constexpr int SECTION_NUM = GameState::SECTION_NUM;
+    static constexpr int CHARA_NO_KANO = GameState::CHARA_NO_KANO;
+    static constexpr int CHARA_NO_GAL = GameState::CHARA_NO_GAL;
+    static constexpr std::array<int, 2> GAUGE_DEFAULT_ARRAY = GameState::GAUGE_DEFAULT_ARRAY;
+    static constexpr int GAUGE_MIN = GameState::GAUGE_MIN;
+    static constexpr int GAUGE_MAX = GameState::GAUGE_MAX;
+    static constexpr int SEQUENCE_NUM_MAX = GameState::SEQUENCE_NUM_MAX;
+    static constexpr int STILL_NUM = GameState::STILL_NUM;
+    static constexpr int CHARA_NUM = GameState::CHARA_NUM;
+    static constexpr int BAD_END_NUM = GameState::BAD_END_NUM;
+    static constexpr int END_NUM = GameState::END_NUM;
     static constexpr int HOUCHI_FRAME_MAX = 1680;
     static constexpr std::string_view GAME_TITLE = "Tavro";
-    static constexpr int TEXT_SPEED_MAX = 2;
+    static constexpr int TEXT_SPEED_MAX = GameState::TEXT_SPEED_MAX;
     // Away this long or longer, the game goes back to the title.
     static constexpr int64_t LONG_ABSENCE_SEC = 60 * 15;
     // The start check admits a scene after 5 frames within 250 ms, or anyway after this long.
@@ -83,7 +85,7 @@ public:
     Main& operator=(const Main&) = delete;
 
     Runtime& runtime() override { return rt_; }
-    Record& mainRecord() override { return *so_main; }
+    Record& mainRecord() override;
     Container& mainClip() override { return *root_; }
 
     // Gauges and modes; none of them writes the store.
@@ -101,10 +103,19 @@ public:
     void call_back_stopInterAd(int modeNo) override;
     void play_loop();
 
+    // The saved game in play. Whole states come in through restore, as at start-up and at the
+    // data reset; the game's screens change single values in place.
+    const GameState& state() const { return state_; }
+    GameState& state() { return state_; }
+    void restore(const GameState& s);
+    // The records behind the state.
+    SaveStore& saveStore() { return *store_; }
+    const SaveStore& saveStore() const { return *store_; }
+
     // Save store: fn runs once the save now being gathered has reached the disk, and never when
     // that save fails (the failure notice shows instead).
     void whenSaved(std::function<void()> fn);
-    // Save store: the main record.
+    // Save store: the main record, from the state in play.
     void createMainData();
     void saveSequenceNo();
     bool savePlayData(int seq);
@@ -124,12 +135,7 @@ public:
     bool saveSecInFlg(int secNo);
     // Save store: the section records.
     void createGameData();
-    bool saveSectionData(int secNo);
-    bool clearSectionData(int secNo);
     bool loadSectionData(int secNo);
-    bool saveGameData(Record* so);
-    bool clearGameData(Record* so);
-    bool loadGameData(Record* so);
     // A new game in memory, and the first step of the data reset.
     void initGame();
     void delAllGameData();
@@ -174,70 +180,34 @@ public:
     // The effects started so far, by identifier.
     const std::vector<std::string>& soundsStarted() const;
 
-    // Configuration sent with the share links.
-    int tw_ins = 0;
-    int line_ins = 0;
+    // The scenes and the curtain, null when none is up.
+    Scene* titleScene() const { return titleScene_.get(); }
+    Scene* gameScene() const { return gameScene_.get(); }
+    Scene* gameScene2() const { return gameScene2_.get(); }
+    Scene* nowScene() const { return nowScene_.get(); }
+    LoadingMC* loadingMC() const { return loadingMC_.get(); }
+    // The scene the switch under way goes to.
+    int nextSceneNo() const { return nextSceneNo_; }
 
-    // Scene bookkeeping.
-    std::shared_ptr<Scene> titleScene;
-    std::shared_ptr<Scene> gameScene, gameScene2;
-    std::shared_ptr<Scene> nowScene, initTgScene;
-    std::shared_ptr<LoadingMC> loadingMC;
+    BgmMaster* bgmMaster() const { return bgmMaster_.get(); }
+    SeMaster* seMaster() const { return seMaster_.get(); }
+    QuestionTable* questionTable() const { return questionTable_.get(); }
+    FlagManager* flagManager() const { return flagManager_; }
+    ItemManager* itemManager() const { return itemManager_; }
 
-    std::unique_ptr<BgmMaster> bgmMaster;
-    std::unique_ptr<SeMaster> seMaster;
-    // Read lazily, on the first question; made by the layer that knows the tables.
-    std::shared_ptr<QuestionTable> questionTable;
-    FlagManager* flagManager = nullptr;
-    ItemManager* itemManager = nullptr;
-    Record* so_main = nullptr;
-    std::vector<Record*> so_section = std::vector<Record*>(SECTION_NUM, nullptr);
-    std::unique_ptr<RvPushIOS> pushIOS;
-
-    // Shared game state.
-    int chapterNo = 0;
-    int sectionNo = -1;
-    int sequenceNo = 0;
-    std::vector<int> sequenceArray = std::vector<int>(SEQUENCE_NUM_MAX, -1);
-    std::array<int, 2> gaugePoint = GAUGE_DEFAULT_ARRAY;
-    std::array<int, 2> gaugeAddPoint = {0, 0};
-    int gaugeModeStat = CHARA_NO_KANO;
-    int smaphoModeStat = CHARA_NO_KANO;
-    std::vector<TalkData> talkDataArray1, talkDataArray2;
-    std::vector<int> kidokuMemory = std::vector<int>(CHARA_NUM + 1, 0);
-    int textSpeed = 2;
-    int loadOptionNGFlg = 0;
-    int playEndNo = 0;
-    int gameStartFlg = 0;
-    int tutoFlg = 0;
-    int itemTutoFlg = 0;
-    int startPopFlg = 0;
-    int dataReleaseFlg = 0;
-    int firstEndPopFlg = 0;
-    int reviewFlg = 0;
-    int reviewAnke = 0;
-    std::vector<int> badEndClearFlg = std::vector<int>(BAD_END_NUM, 0);
-    std::vector<int> endClearFlg = std::vector<int>(END_NUM, 0);
-    std::vector<int> endReviewPopFlg = std::vector<int>(END_NUM, 0);
-    std::vector<int> secInFlgArray = std::vector<int>(SECTION_NUM, 0);
-    std::vector<int> stillClearFlg = std::vector<int>(STILL_NUM, 0);
-    int lastSectionNo = -1;
-    int opFlg = 0;
-
-    // Run state, not saved.
-    bool pushInitFlg = false;
-    int checkOKFlg = 0;
-    int infoDialogFlg = 0;
-    int fps = FRAME_RATE;
-    int nextSceneNo = SCENE_NONE;
-    int fpsOkFlg = 0;
-    int fpsCnt = 0;
-    int64_t fpsCheckTime = 0;
-    int houchiFrame = 0;
-    int houchiFlg = 0;
+    // Run state, not saved: push registration asked on this launch, the title's start-ups
+    // counted for its dialogs, the start check passed, the idle count and its latch.
+    bool pushInitFlg() const { return pushInitFlg_; }
+    int infoDialogFlg() const { return infoDialogFlg_; }
+    int fpsOkFlg() const { return fpsOkFlg_; }
+    int houchiFrame() const { return houchiFrame_; }
+    int houchiFlg() const { return houchiFlg_; }
     // The last press anywhere, for the tap test.
-    double _downX = 0, _downY = 0;
-    int64_t downTimer = 0;
+    double _downX() const { return downX_; }
+    double _downY() const { return downY_; }
+    int64_t downTimer() const { return downTimer_; }
+    // 1 once the footer has loaded: from then on the ads count as live (sinsaCheck).
+    int checkOKFlg = 0;
 
 private:
     void setUpStage();
@@ -245,9 +215,6 @@ private:
     void buildBanners();
     void buildSound();
     void buildWall();
-    int storedTextSpeed() const;
-    void resetProgressArrays();
-    void loadMainData();
     void listen();
     void attachLoopListeners();
     void detachLoopListeners();
@@ -271,17 +238,42 @@ private:
     void onSaveResult(const SaveResult& result);
     void syncStore();
 
-    void writeProgressArrays();
     void resetLiveState();
-    void resetChats();
-    Record* sectionRecord(int secNo) const;
-    int lastCompletePosition(int seq) const;
-    static void writeChat(Record& so, int n, const std::vector<TalkData>& chat);
-    static void readChat(const Record& so, int n, std::vector<TalkData>& chat);
 
     Runtime& rt_;
     const SectionClasses& sections_;
     Wiring wiring_;
+    // Configuration sent with the share links.
+    int tw_ins = 0;
+    int line_ins = 0;
+
+    // Scene bookkeeping.
+    std::shared_ptr<Scene> titleScene_;
+    std::shared_ptr<Scene> gameScene_, gameScene2_;
+    std::shared_ptr<Scene> nowScene_, initTgScene;
+    std::shared_ptr<LoadingMC> loadingMC_;
+    int nextSceneNo_ = SCENE_NONE;
+
+    std::unique_ptr<BgmMaster> bgmMaster_;
+    std::unique_ptr<SeMaster> seMaster_;
+    // Made by the layer that knows the tables; they are read on the first question.
+    std::shared_ptr<QuestionTable> questionTable_;
+    FlagManager* flagManager_ = nullptr;
+    ItemManager* itemManager_ = nullptr;
+    std::unique_ptr<RvPushIOS> pushIOS;
+
+    bool pushInitFlg_ = false;
+    int infoDialogFlg_ = 0;
+    int fps = FRAME_RATE;
+    int fpsOkFlg_ = 0;
+    int fpsCnt = 0;
+    int64_t fpsCheckTime = 0;
+    int houchiFrame_ = 0;
+    int houchiFlg_ = 0;
+    double downX_ = 0, downY_ = 0;
+    int64_t downTimer_ = 0;
+    GameState state_;
+    std::unique_ptr<SaveStore> store_;
     std::shared_ptr<Clip> root_;
     std::unique_ptr<EffectLog> effectLog_;  // before the effect master, which plays through it
     std::shared_ptr<LoadingMC> retiredCurtain_;  // kept until its last frame script has returned

@@ -37,7 +37,7 @@ json storyFlags(const FlagManager& flags) {
 
 // The page the current section shows; null without a game scene or a section.
 json currentPage(const Main& m) {
-    const std::optional<int> page = m.nowScene ? m.nowScene->pageNo() : std::nullopt;
+    const std::optional<int> page = m.nowScene() ? m.nowScene()->pageNo() : std::nullopt;
     return page ? json(*page) : json(nullptr);
 }
 
@@ -54,24 +54,24 @@ json ShellState::of(const Main& m) {
     json s = json::object();
     const std::string scene = m.sceneName();
     s["scene"] = scene.empty() ? json(nullptr) : json(scene);
-    s["chapterNo"] = m.chapterNo;
-    s["sectionNo"] = m.sectionNo;
+    s["chapterNo"] = m.state().chapterNo;
+    s["sectionNo"] = m.state().sectionNo;
     s["pageNo"] = currentPage(m);
-    s["sequenceNo"] = m.sequenceNo;
-    s["sequence"] = filledPositions(m.sequenceArray);
-    s["gaugePoint"] = m.gaugePoint;
-    s["gaugeAddPoint"] = m.gaugeAddPoint;
-    s["gaugeModeStat"] = m.gaugeModeStat;
-    s["smaphoModeStat"] = m.smaphoModeStat;
-    s["flags"] = storyFlags(*m.flagManager);
-    s["items"] = heldItems(*m.itemManager);
-    s["endClearFlg"] = m.endClearFlg;
-    s["badEndClearFlg"] = m.badEndClearFlg;
-    s["stillClearFlg"] = m.stillClearFlg;
-    s["visited"] = visitedSections(m.secInFlgArray);
-    s["textSpeed"] = m.textSpeed;
-    s["openPopups"] = m.nowScene ? json(m.nowScene->openPopups()) : json::array();
-    s["music"] = m.bgmMaster->mainSoundFlg;
+    s["sequenceNo"] = m.state().sequenceNo;
+    s["sequence"] = filledPositions(m.state().sequenceArray);
+    s["gaugePoint"] = m.state().gaugePoint;
+    s["gaugeAddPoint"] = m.state().gaugeAddPoint;
+    s["gaugeModeStat"] = m.state().gaugeModeStat;
+    s["smaphoModeStat"] = m.state().smaphoModeStat;
+    s["flags"] = storyFlags(*m.flagManager());
+    s["items"] = heldItems(*m.itemManager());
+    s["endClearFlg"] = m.state().endClearFlg;
+    s["badEndClearFlg"] = m.state().badEndClearFlg;
+    s["stillClearFlg"] = m.state().stillClearFlg;
+    s["visited"] = visitedSections(m.state().secInFlgArray);
+    s["textSpeed"] = m.state().textSpeed;
+    s["openPopups"] = m.nowScene() ? json(m.nowScene()->openPopups()) : json::array();
+    s["music"] = m.bgmMaster()->mainSoundFlg;
     s["sounds"] = m.soundsStarted();
     return s;
 }

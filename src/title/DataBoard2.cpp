@@ -30,7 +30,7 @@ void DataBoard2::_reload() {
 void DataBoard2::onIcon(int entry) {
     if (!cleared(entry)) return;
     scene->seMaster.playSound(SeRegister::SE_CLICK);
-    main->playEndNo = entry;
+    main->state().playEndNo = entry;
     scene->toGame2();
 }
 

@@ -34,7 +34,7 @@ void LogPop::_init() {
     PopUp::_init();
     listen(close_btn, TouchType::Release, [this](TouchEvent& e) {
         if (!main->isTap(e) || stat != STAT_OPENED) return;
-        main->seMaster->playSound("SE_CLICK");
+        main->seMaster()->playSound("SE_CLICK");
         host.closeLogPop();
     });
     listen(up_btn, TouchType::Press, [this](TouchEvent&) { scrollBy(-1); });
@@ -101,9 +101,9 @@ void LogPop::_setText() {
 
 // Sections are built only to read their pages: with no scene, nothing of them starts.
 void LogPop::addHistory() {
-    const auto& seq = main->sequenceArray;
-    const int end = std::min<int>(main->sequenceNo, int(seq.size()));
-    for (int i = std::max(0, main->sequenceNo - SEQUENCE_NUM); i < end; ++i) {
+    const auto& seq = main->state().sequenceArray;
+    const int end = std::min<int>(main->state().sequenceNo, int(seq.size()));
+    for (int i = std::max(0, main->state().sequenceNo - SEQUENCE_NUM); i < end; ++i) {
         const int sctNo = seq[size_t(i)];
         if (sctNo < 0) continue;
         std::shared_ptr<Section> sct = main->sectionClasses().create(Section::className(sctNo), *main, nullptr, 0);

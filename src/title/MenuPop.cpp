@@ -49,7 +49,7 @@ void MenuPop::_close() {
 // The buttons answer a release that passes the tap test, whatever the popup's state.
 void MenuPop::listen(DisplayObject* btn, std::function<void()> action) {
     listenTap(btn, [this, action = std::move(action)] {
-        main->seMaster->playSound("SE_CLICK");
+        main->seMaster()->playSound("SE_CLICK");
         action();
     });
 }

@@ -11,7 +11,7 @@ namespace tavro {
 
 SettingPop::SettingPop(ClipInit init, Main& main, PopUpHost& h)
     : PopUp(std::move(init), &main, &h.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_ALL), host(h),
-      bgmMaster(main.bgmMaster.get()), seMaster(main.seMaster.get()) {
+      bgmMaster(main.bgmMaster()), seMaster(main.seMaster()) {
     bgm_btn = child<Clip>("bgm_btn");
     se_btn = child<Clip>("se_btn");
     textSpeed_btn = child<Clip>("textSpeed_btn");
@@ -61,10 +61,10 @@ void SettingPop::_close() {
 void SettingPop::_reload() {
     if (bgm_btn && bgmMaster) bgm_btn->gotoAndStop(bgmMaster->soundNgBGM == 0 ? 1 : 2);
     if (se_btn && seMaster) se_btn->gotoAndStop(seMaster->soundNgSE == 0 ? 1 : 2);
-    if (textSpeed_btn) textSpeed_btn->gotoAndStop(main->textSpeed + 1);
-    if (fast_btn) fast_btn->setVisible(main->textSpeed < Main::TEXT_SPEED_MAX);
-    if (late_btn) late_btn->setVisible(main->textSpeed > 0);
-    if (loadOption_btn) loadOption_btn->gotoAndStop(main->loadOptionNGFlg == 0 ? 1 : 2);
+    if (textSpeed_btn) textSpeed_btn->gotoAndStop(main->state().textSpeed + 1);
+    if (fast_btn) fast_btn->setVisible(main->state().textSpeed < Main::TEXT_SPEED_MAX);
+    if (late_btn) late_btn->setVisible(main->state().textSpeed > 0);
+    if (loadOption_btn) loadOption_btn->gotoAndStop(main->state().loadOptionNGFlg == 0 ? 1 : 2);
 }
 
 // The buttons answer a release that passes the tap test, whatever the popup's state.
@@ -74,7 +74,7 @@ void SettingPop::listen(DisplayObject* btn, void (SettingPop::*handler)()) {
 
 // The scene's effect master is the context's, the same one the other buttons use.
 void SettingPop::_close_btn() {
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     host.closeSettingPop();
 }
 
@@ -96,24 +96,24 @@ void SettingPop::_se_btn() {
 }
 
 void SettingPop::_late_btn() {
-    if (main->textSpeed <= 0) return;
+    if (main->state().textSpeed <= 0) return;
     if (seMaster) seMaster->playSound("SE_CLICK");
-    --main->textSpeed;
+    --main->state().textSpeed;
     main->setTextSpeed();
     _reload();
 }
 
 void SettingPop::_fast_btn() {
-    if (main->textSpeed >= Main::TEXT_SPEED_MAX) return;
+    if (main->state().textSpeed >= Main::TEXT_SPEED_MAX) return;
     if (seMaster) seMaster->playSound("SE_CLICK");
-    ++main->textSpeed;
+    ++main->state().textSpeed;
     main->setTextSpeed();
     _reload();
 }
 
 void SettingPop::_loadOption_btn() {
     if (seMaster) seMaster->playSound("SE_CLICK");
-    main->saveLoadOptionNG(main->loadOptionNGFlg == 0 ? 1 : 0);
+    main->saveLoadOptionNG(main->state().loadOptionNGFlg == 0 ? 1 : 0);
     _reload();
 }
 

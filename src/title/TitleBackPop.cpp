@@ -53,13 +53,13 @@ void TitleBackPop::listen(DisplayObject* btn, void (TitleBackPop::*handler)()) {
 
 // Nothing is saved here: the story resumes from the last saved position.
 void TitleBackPop::_yes() {
-    main->seMaster->playSound("SE_SELECT");
+    main->seMaster()->playSound("SE_SELECT");
     stopAd();
     main->moveScene(Main::SCENE_TITLE);
 }
 
 void TitleBackPop::_no() {
-    main->seMaster->playSound("SE_CLICK");
+    main->seMaster()->playSound("SE_CLICK");
     gameScene.closeTitleBackPop();
     stopAd();
 }

@@ -39,7 +39,7 @@ bool anyOne(const std::vector<int>& flags) {
 }  // namespace
 
 TitleScene::TitleScene(ClipInit init, Main& m)
-    : Scene(std::move(init)), main(m), bgmMaster(*m.bgmMaster), seMaster(*m.seMaster) {
+    : Scene(std::move(init)), main(m), bgmMaster(*m.bgmMaster()), seMaster(*m.seMaster()) {
     addFrameScript(1, [this] { stop(); });
     demo_mc = child<Clip>("demo_mc");
     start_btn = child<Clip>("start_btn");
@@ -222,11 +222,11 @@ void TitleScene::endDemoMovie() {
 }
 
 void TitleScene::openMenu0() {
-    if (main.gameStartFlg == 1 && start_btn) start_btn->gotoAndPlay(BTN_BUILD);
+    if (main.state().gameStartFlg == 1 && start_btn) start_btn->gotoAndPlay(BTN_BUILD);
 }
 
 void TitleScene::openMenu1() {
-    if (main.gameStartFlg == 1 && select_btn) select_btn->gotoAndPlay(BTN_BUILD);
+    if (main.state().gameStartFlg == 1 && select_btn) select_btn->gotoAndPlay(BTN_BUILD);
 }
 
 void TitleScene::openMenu2() {
@@ -236,25 +236,25 @@ void TitleScene::openMenu2() {
 // The galleries button and the prompts after cleared endings. One ending is used up for a review
 // prompt per visit, whether or not a request opens.
 void TitleScene::openMenu3() {
-    if (main.gameStartFlg != 1) return;
-    if (anyOne(main.stillClearFlg) || anyOne(main.endClearFlg)) {
+    if (main.state().gameStartFlg != 1) return;
+    if (anyOne(main.state().stillClearFlg) || anyOne(main.state().endClearFlg)) {
         if (data_btn) data_btn->gotoAndPlay(BTN_BUILD);
-        if (main.dataReleaseFlg == 0) openDataReleasePop();
+        if (main.state().dataReleaseFlg == 0) openDataReleasePop();
     }
-    const int clearEndNum = static_cast<int>(std::count(main.endClearFlg.begin(), main.endClearFlg.end(), 1));
+    const int clearEndNum = static_cast<int>(std::count(main.state().endClearFlg.begin(), main.state().endClearFlg.end(), 1));
     int endNo = -1;
-    for (size_t i = 0; i < main.endClearFlg.size() && i < main.endReviewPopFlg.size(); ++i)
-        if (main.endClearFlg[i] == 1 && main.endReviewPopFlg[i] == 0) {
+    for (size_t i = 0; i < main.state().endClearFlg.size() && i < main.state().endReviewPopFlg.size(); ++i)
+        if (main.state().endClearFlg[i] == 1 && main.state().endReviewPopFlg[i] == 0) {
             endNo = static_cast<int>(i);
             break;
         }
-    const int anke = main.reviewAnke;
+    const int anke = main.state().reviewAnke;
     if (clearEndNum > 0 && anke == 0) openEndReviewPop();
-    if (endNo != -1 && main.reviewFlg == 0) {
+    if (endNo != -1 && main.state().reviewFlg == 0) {
         if (((anke == 1 || anke == 2) && clearEndNum >= 4) || anke == 3) openReviewPop();
         main.saveEndReviewFlg(endNo);
     }
-    if (main.firstEndPopFlg == 0 && clearEndNum > 0) openTuto3Pop();
+    if (main.state().firstEndPopFlg == 0 && clearEndNum > 0) openTuto3Pop();
 }
 
 void TitleScene::openMenu4() {
@@ -296,7 +296,7 @@ void TitleScene::_data_btn() {
 
 void TitleScene::_reset_btn() {
     if (moviePlayFlg != MOVIE_MENU_LIVE || leaving_) return;
-    if (main.gameStartFlg == 0) {
+    if (main.state().gameStartFlg == 0) {
         seMaster.playSound(SeRegister::SE_SELECT);
         toGame();
     } else {
@@ -324,7 +324,7 @@ void TitleScene::_jisha_btn() {
 void TitleScene::toGame() {
     if (leaving_) return;
     leaving_ = true;
-    main.gameStartFlg = 1;
+    main.state().gameStartFlg = 1;
     main.moveScene(Main::SCENE_GAME);
     stopAd();
 }
@@ -391,7 +391,7 @@ void TitleScene::closeSettingPop() {
 
 void TitleScene::openMapPop() {
     if (auto* map = dynamic_cast<MapPop*>(map_pop.get())) {
-        map->_set(main.chapterNo, main.secInFlgArray, main.sequenceArray, main.sequenceNo);
+        map->_set(main.state().chapterNo, main.state().secInFlgArray, main.state().sequenceArray, main.state().sequenceNo);
         map->_open();
     }
     seMaster.playSound(SeRegister::SE_POP_OPEN);
@@ -413,7 +413,7 @@ void TitleScene::closeMapHelpPop() {
 }
 
 void TitleScene::openDataPop() {
-    data_pop->_set(main.stillClearFlg, main.endClearFlg);
+    data_pop->_set(main.state().stillClearFlg, main.state().endClearFlg);
     data_pop->_open();
     seMaster.playSound(SeRegister::SE_POP_OPEN);
 }
@@ -460,7 +460,7 @@ void TitleScene::openDataReleasePop() {
 void TitleScene::closeDataReleasePop() {
     seMaster.playSound(SeRegister::SE_POP_CLOSE);
     dataRelease_pop->_close();
-    main.dataReleaseFlg = 1;
+    main.state().dataReleaseFlg = 1;
     main.saveDataReleaseFlg();
 }
 
@@ -502,8 +502,8 @@ void TitleScene::openTuto3Pop() { tuto_pop3->_open(); }
 void TitleScene::closeTuto3Pop() {
     seMaster.playSound(SeRegister::SE_POP_CLOSE);
     tuto_pop3->_close();
-    if (main.firstEndPopFlg == 0) {
-        main.firstEndPopFlg = 1;
+    if (main.state().firstEndPopFlg == 0) {
+        main.state().firstEndPopFlg = 1;
         main.saveFirstEndPopFlg();
     }
 }

@@ -25,6 +25,7 @@
 #include "title/TitleBackPop.h"
 #include "time/Random.h"
 #include "support/SceneOf.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -79,16 +80,16 @@ TEST_F(MainAds, IdleInterstitialOpensOnFrame1681AndPausesSoundUntilClosed) {
     ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().is_conmplete(); }));
     g->settle();
     ASSERT_TRUE(m.sinsaCheck());
-    ASSERT_NE(m.bgmMaster->mainChannel, 0);
+    ASSERT_NE(m.bgmMaster()->mainChannel, 0);
 
     EXPECT_EQ(framesUntilInterstitial(*g, 1700), 1681);
     EXPECT_EQ(m.interAdMC->modeNo(), 1);
-    EXPECT_EQ(m.bgmMaster->mainChannel, 0) << "all sound pauses once it has opened";
+    EXPECT_EQ(m.bgmMaster()->mainChannel, 0) << "all sound pauses once it has opened";
 
     m.interAdMC->_stop_and_ad_active();  // the player's close
     EXPECT_EQ(m.interAdMC->dispFlg, 0);
-    EXPECT_NE(m.bgmMaster->mainChannel, 0);
-    EXPECT_EQ(m.houchiFlg, 1);
+    EXPECT_NE(m.bgmMaster()->mainChannel, 0);
+    EXPECT_EQ(m.houchiFlg(), 1);
     g->frames(1700);
     EXPECT_EQ(m.interAdMC->dispFlg, 0) << "no further idle interstitial before a touch";
 }
@@ -100,9 +101,9 @@ TEST_F(MainAds, IdleLimitWithNothingLoadedOpensNothingAndKeepsTheMusic) {
     ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().ngFlg() == 1; }));
     g->settle();
     EXPECT_EQ(framesUntilInterstitial(*g, 1700), -1);
-    EXPECT_EQ(m.houchiFlg, 1);
-    EXPECT_EQ(m.houchiFrame, 0);
-    EXPECT_NE(m.bgmMaster->mainChannel, 0);
+    EXPECT_EQ(m.houchiFlg(), 1);
+    EXPECT_EQ(m.houchiFrame(), 0);
+    EXPECT_NE(m.bgmMaster()->mainChannel, 0);
 }
 
 TEST_F(MainAds, WithAdsDownTheIdleCountRestsAtTheLimit) {
@@ -111,8 +112,8 @@ TEST_F(MainAds, WithAdsDownTheIdleCountRestsAtTheLimit) {
     g.settle();
     g.frames(1700);
     EXPECT_FALSE(g.m().sinsaCheck());
-    EXPECT_EQ(g.m().houchiFrame, Main::HOUCHI_FRAME_MAX);
-    EXPECT_EQ(g.m().houchiFlg, 0);
+    EXPECT_EQ(g.m().houchiFrame(), Main::HOUCHI_FRAME_MAX);
+    EXPECT_EQ(g.m().houchiFlg(), 0);
     EXPECT_EQ(g.m().interAdMC->dispFlg, 0);
 }
 
@@ -148,7 +149,7 @@ TEST_F(MainAds, BannerReportsSwitchTheReservedFramesOfTheScreensThatExist) {
     m._ad_disp_ng(*m.ad_icon_w1);
     EXPECT_FALSE(titleWaku->visible());
 
-    m.gameStartFlg = 1;
+    restoreWith(m, [&](GameState& state) { state.gameStartFlg = 1; });
     m.moveScene(Main::SCENE_GAME);
     g.settle();
     GameScene& s = *gameSceneOf(m);
@@ -259,7 +260,7 @@ TEST_F(MainAds, TheFullScreenAdOpensOnlyAtTheFirstTitleStartOfALaterRun) {
     g->rt->stage().press({320, 670});  // its close button
     ASSERT_FALSE(opened(m));
 
-    m.gameStartFlg = 1;
+    restoreWith(m, [&](GameState& state) { state.gameStartFlg = 1; });
     m.moveScene(Main::SCENE_GAME);
     g->settle();
     m.moveScene(Main::SCENE_TITLE);
@@ -280,7 +281,7 @@ TEST_F(MainAds, AResumeDuringTheTitleMovieKeepsThePushMarkForTheNextResume) {
     Main& m = g.m();
     ASSERT_TRUE(loaded(g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().is_conmplete(); }));
     g.settle();
-    ASSERT_TRUE(m.pushInitFlg) << "a first launch on iOS registers for pushes";
+    ASSERT_TRUE(m.pushInitFlg()) << "a first launch on iOS registers for pushes";
     auto awayAndBack = [&] {
         g.lifecycle(Type::Deactivate);
         g.frames(1);
@@ -291,12 +292,12 @@ TEST_F(MainAds, AResumeDuringTheTitleMovieKeepsThePushMarkForTheNextResume) {
     ASSERT_NE(titleSceneOf(m)->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
     awayAndBack();
     EXPECT_EQ(m.interAdMC->dispFlg, 0);
-    EXPECT_TRUE(m.pushInitFlg) << "the movie is asked before the push mark";
+    EXPECT_TRUE(m.pushInitFlg()) << "the movie is asked before the push mark";
 
     for (int i = 0; i < 400 && titleSceneOf(m)->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE; ++i) g.frames(1);
     awayAndBack();
     EXPECT_EQ(m.interAdMC->dispFlg, 0);
-    EXPECT_FALSE(m.pushInitFlg);
+    EXPECT_FALSE(m.pushInitFlg());
     awayAndBack();
     EXPECT_EQ(m.interAdMC->dispFlg, 1);
     EXPECT_EQ(m.interAdMC->modeNo(), 0);
@@ -321,12 +322,28 @@ TEST_F(MainAds, TheIdleInterstitialWaitsForTheTitleMovieToEnd) {
     Main& m = g->m();
     ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().is_conmplete(); }));
     g->settle();
-    ASSERT_NE(titleSceneOf(m)->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
-    m.houchiFrame = Main::HOUCHI_FRAME_MAX;  // the idle limit reached while the movie plays
-    for (int frame = 1; titleSceneOf(m)->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE && frame < 400; ++frame) {
+    // Every title start plays the movie: the opening one is timed, then the player idles in the
+    // game so long that the idle limit passes while the title's next movie plays.
+    auto movieLive = [&] { return titleSceneOf(m)->moviePlayFlg == TitleScene::MOVIE_MENU_LIVE; };
+    int movie = 0;
+    for (; !movieLive() && movie < 400; ++movie) g->frames(1);
+    ASSERT_TRUE(movieLive());
+    restoreWith(m, [](GameState& state) { state.gameStartFlg = 1; });
+    m.moveScene(Main::SCENE_GAME);
+    const int curtain = g->settle();
+    g->frames(Main::HOUCHI_FRAME_MAX - m.houchiFrame() - curtain - movie / 2);
+    ASSERT_EQ(m.interAdMC->dispFlg, 0);
+    m.moveScene(Main::SCENE_TITLE);
+    g->settle();
+    ASSERT_FALSE(movieLive());
+    ASSERT_LT(m.houchiFrame(), Main::HOUCHI_FRAME_MAX);
+    bool limitPassed = false;
+    for (int frame = 1; !movieLive() && frame < 400; ++frame) {
         ASSERT_EQ(m.interAdMC->dispFlg, 0) << "frame " << frame << " of the movie";
         g->frames(1);
+        limitPassed |= m.houchiFrame() == Main::HOUCHI_FRAME_MAX;
     }
+    ASSERT_TRUE(limitPassed) << "the idle limit is reached while the movie plays";
     ASSERT_EQ(titleSceneOf(m)->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
     if (m.interAdMC->dispFlg == 0) g->frames(1);
     EXPECT_EQ(m.interAdMC->dispFlg, 1) << "as soon as the menu is live";
@@ -340,11 +357,11 @@ TEST_F(MainAds, AReplaySceneKeepsItsReservedFramesAsTheyAre) {
     Game g(data.path(), Device{}, &sections);
     g.settle();
     Main& m = g.m();
-    m.playEndNo = 1;
+    restoreWith(m, [&](GameState& state) { state.playEndNo = 1; });
     m.moveScene(Main::SCENE_GAME2);
     g.settle();
-    ASSERT_TRUE(m.gameScene2);
-    ASSERT_FALSE(m.gameScene);
+    ASSERT_TRUE(m.gameScene2());
+    ASSERT_FALSE(m.gameScene());
     ASSERT_TRUE(replaySceneOf(m)->info_bar);
     DisplayObject* waku = replaySceneOf(m)->info_bar->child("waku1");
     ASSERT_TRUE(waku);
@@ -368,7 +385,7 @@ TEST_F(MainAds, TheInstallIsReportedAtEveryTitleStartUntilOneIsAnswered) {
     };
     auto quiet = [&] { return loaded(*g, [&] { return g->rt->services().http().pending() == 0; }); };
     auto backToTheTitle = [&] {
-        m.gameStartFlg = 1;
+        restoreWith(m, [&](GameState& state) { state.gameStartFlg = 1; });
         m.moveScene(Main::SCENE_GAME);
         g->settle();
         m.moveScene(Main::SCENE_TITLE);
@@ -401,7 +418,7 @@ TEST_F(MainAds, LinksOpenTheirAddressesOnTheAdHost) {
     EXPECT_EQ(opened[0], host + "/api_v1/line.php?app_id=85&line_ins=1&in_msg=");
     EXPECT_EQ(opened[1], host + "/api_v1/tw_ver2.php?app_id=85&tw_ins=1&in_msg=A%2BB%20%E3%81%82");
     EXPECT_EQ(opened[2], host + "/api_v1/review.php?app_id=85");
-    EXPECT_EQ(m.reviewFlg, 1);
+    EXPECT_EQ(m.state().reviewFlg, 1);
     EXPECT_EQ(g->record().get("reviewFlg"), 1);
     EXPECT_EQ(m.soundsStarted().back(), "SE_CLICK");
 }
@@ -411,7 +428,7 @@ TEST_F(MainAds, ReviewIsNotMarkedWhenNothingOpened) {
     Game g(data.path());  // no host: the address is not an absolute one
     g.m()._review();
     EXPECT_TRUE(g.rt->services().openedLog().empty());
-    EXPECT_EQ(g.m().reviewFlg, 0);
+    EXPECT_EQ(g.m().state().reviewFlg, 0);
     EXPECT_FALSE(g.record().has("reviewFlg"));
 }
 
@@ -436,43 +453,47 @@ TEST(MainTap, ReleaseIsATapWithin30PointsAnd500Ms) {
     Game g(data.path());
     Main& m = g.m();
     g.frames(20);
+    // A real press anywhere is the record; touches land before the frame's time passes.
+    auto pressAt = [&](double x, double y) {
+        const int64_t at = g.rt->clock().millis();
+        g.press(x, y);
+        g.frames(1);
+        return at;
+    };
+    const int64_t pressedAt = pressAt(321, 123);
+    EXPECT_EQ(m._downX(), 321);
+    EXPECT_EQ(m._downY(), 123);
+    EXPECT_EQ(m.downTimer(), pressedAt);
+
+    auto releaseAt = [&](double x, double y, Container* on) {
+        TouchEvent release;
+        release.type = TouchType::Release;
+        release.stage = {x, y};
+        release.currentTarget = on;
+        release.pressTarget = &g.rt->stage();
+        return release;
+    };
+    // ms: from the press to the release; the press's own frame takes 36.
     struct Row {
         double dx, dy;
         int64_t ms;
         bool tap;
-    } rows[] = {{0, 0, 0, true},     {30, 0, 500, true}, {18, 24, 100, true},
-                {31, 0, 0, false},   {0, 0, 501, false}, {-22, -22, 0, false}};
+    } rows[] = {{0, 0, 40, true},   {30, 0, 500, true}, {18, 24, 100, true},
+                {31, 0, 40, false}, {0, 0, 501, false}, {-22, -22, 40, false}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.dx << "," << r.dy << " after " << r.ms);
-        m._downX = 100;
-        m._downY = 200;
-        m.downTimer = g.rt->clock().millis() - r.ms;
-        TouchEvent release;
-        release.type = TouchType::Release;
-        release.stage = {100 + r.dx, 200 + r.dy};
-        release.currentTarget = release.pressTarget = &g.rt->stage();
-        EXPECT_EQ(m.isTap(release), r.tap);
+        const int64_t at = pressAt(100, 200);
+        g.rt->sleep(double(at + r.ms - g.rt->clock().millis()) / 1000);
+        ASSERT_EQ(g.rt->clock().millis() - at, r.ms);
+        EXPECT_EQ(m.isTap(releaseAt(100 + r.dx, 200 + r.dy, &g.rt->stage())), r.tap);
     }
     // Short and still, but the press began elsewhere: not a tap on this control.
-    m._downX = 100;
-    m._downY = 200;
-    m.downTimer = g.rt->clock().millis();
-    TouchEvent release;
-    release.type = TouchType::Release;
-    release.stage = {100, 200};
+    pressAt(100, 200);
     auto control = std::make_shared<Container>();
-    release.currentTarget = control.get();
-    release.pressTarget = &g.rt->stage();
+    TouchEvent release = releaseAt(100, 200, control.get());
     EXPECT_FALSE(m.isTap(release));
     release.pressTarget = control.get();
     EXPECT_TRUE(m.isTap(release));
-    // A real press anywhere is the record.
-    const int64_t pressedAt = g.rt->clock().millis();  // touches land before the frame's time passes
-    g.press(321, 123);
-    g.frames(1);
-    EXPECT_EQ(m._downX, 321);
-    EXPECT_EQ(m._downY, 123);
-    EXPECT_EQ(m.downTimer, pressedAt);
 }
 
 }  // namespace

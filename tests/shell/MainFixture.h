@@ -83,7 +83,9 @@ inline void registerSections(SectionClasses& classes, std::initializer_list<int>
 
 class Game {
 public:
-    explicit Game(const std::filesystem::path& dataDir, Device device = {}, SectionClasses* sections = nullptr)
+    // rewire: changes to the game's wiring, made before the context is built.
+    explicit Game(const std::filesystem::path& dataDir, Device device = {}, SectionClasses* sections = nullptr,
+                  std::function<void(Main::Wiring&)> rewire = {})
         : sections_(sections ? *sections : ownSections_) {
         // Without sections of its own a game scene has the prologue's first section to play.
         if (!sections) registerSections(ownSections_, {0});
@@ -100,7 +102,7 @@ public:
         config.headless = true;
         config.dataDir = dataDir;
         config.assetDir = std::filesystem::path(TAVRO_ASSET_DIR);
-        config.onStart = [this](Runtime& r) {
+        config.onStart = [this, rewire](Runtime& r) {
             Main::Wiring w = GameComposition::wiring();
             w.title = [this](Main& m) {
                 return m.runtime().assets().make<CountingTitle>("TitleScene", m, counts);
@@ -114,6 +116,7 @@ public:
                 ++counts.gamesBuilt;
                 return replay(m);
             };
+            if (rewire) rewire(w);
             main = std::make_unique<Main>(r, sections_, w);
         };
         rt.emplace(std::move(config));
@@ -130,7 +133,7 @@ public:
     // Runs frames until the switch under way is done (no curtain), at most limit frames.
     int settle(int limit = 400) {
         int n = 0;
-        while ((m().loadingMC || m().nowScene == nullptr) && n < limit) {
+        while ((m().loadingMC() || m().nowScene() == nullptr) && n < limit) {
             rt->step();
             ++n;
         }
@@ -141,7 +144,7 @@ public:
     void lifecycle(InputEvent::Type t) { rt->queue(InputEvent{t, {}}); }
 
     Main& m() { return *main; }
-    Record& record() { return *main->so_main; }
+    Record& record() { return main->mainRecord(); }
     // The children of Main's clip that are scenes or curtains.
     int countOnStage(const char* kind) const {
         int n = 0;

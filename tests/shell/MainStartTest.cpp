@@ -13,6 +13,7 @@
 #include "shell/SeMaster.h"
 #include "time/Clock.h"
 #include "support/SceneOf.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -27,12 +28,12 @@ protected:
 TEST_F(MainStart, FirstLaunchCreatesTheRecordAndOpensTheTitleBehindTheStartUpCurtain) {
     Game g(dir.path() / "data");
     Main& m = g.m();
-    ASSERT_TRUE(m.loadingMC);
-    EXPECT_EQ(m.loadingMC->currentLabel(), "FRAME_KIDOU");
-    EXPECT_EQ(m.chapterNo, 0);
-    EXPECT_EQ(m.sectionNo, -1);
-    EXPECT_EQ(m.gaugePoint, (std::array<int, 2>{50, 1}));
-    EXPECT_EQ(m.sequenceNo, 0);
+    ASSERT_TRUE(m.loadingMC());
+    EXPECT_EQ(m.loadingMC()->currentLabel(), "FRAME_KIDOU");
+    EXPECT_EQ(m.state().chapterNo, 0);
+    EXPECT_EQ(m.state().sectionNo, -1);
+    EXPECT_EQ(m.state().gaugePoint, (std::array<int, 2>{50, 1}));
+    EXPECT_EQ(m.state().sequenceNo, 0);
     g.rt->services().store().sync();  // the writer has the start-up's record on disk
     {
         RecordStore onDisk(dir.path() / "data");
@@ -42,26 +43,26 @@ TEST_F(MainStart, FirstLaunchCreatesTheRecordAndOpensTheTitleBehindTheStartUpCur
 
     // The curtain reaches frame 21 on the 9th frame; the start check counts frames 10 to 14.
     g.frames(9);
-    ASSERT_TRUE(m.titleScene);
-    EXPECT_TRUE(m.loadingMC->switched);
+    ASSERT_TRUE(m.titleScene());
+    EXPECT_TRUE(m.loadingMC()->switched);
     g.frames(4);
     EXPECT_EQ(titleSceneOf(m)->moviePlayFlg, 0);
-    EXPECT_EQ(m.fpsOkFlg, 0);
+    EXPECT_EQ(m.fpsOkFlg(), 0);
     g.frames(1);
     EXPECT_EQ(g.counts.titlesStarted, 1);
-    EXPECT_EQ(m.fpsOkFlg, 1);
-    EXPECT_EQ(m.houchiFrame, 0) << "nothing of the frame loop runs before the first start";
-    EXPECT_EQ(m.bgmMaster->mainSoundFlg, TitleScene::TITLE_MUSIC);
+    EXPECT_EQ(m.fpsOkFlg(), 1);
+    EXPECT_EQ(m.houchiFrame(), 0) << "nothing of the frame loop runs before the first start";
+    EXPECT_EQ(m.bgmMaster()->mainSoundFlg, TitleScene::TITLE_MUSIC);
     g.frames(1);
-    EXPECT_EQ(m.houchiFrame, 1);
+    EXPECT_EQ(m.houchiFrame(), 1);
 
     // First title start ever: the push step runs instead of the full-screen ad.
     EXPECT_EQ(g.record().get("pushFlg"), 1);
-    EXPECT_EQ(m.infoDialogFlg, 2);
+    EXPECT_EQ(m.infoDialogFlg(), 2);
     EXPECT_EQ(m.ad_zengamen->adZengamen->StartFlg, 0);
 
     g.frames(19);
-    EXPECT_FALSE(m.loadingMC) << "the curtain hands itself back on its frame 43";
+    EXPECT_FALSE(m.loadingMC()) << "the curtain hands itself back on its frame 43";
     EXPECT_EQ(g.countOnStage("curtain"), 0);
     EXPECT_EQ(g.countOnStage("title"), 1);
 }
@@ -105,10 +106,10 @@ TEST_F(MainStart, TitleMenuStartsAGameAndTheGameBuildsInFourPolls) {
     g.frames(1);
     g.release(b.x + 12, b.y + 10);
     g.frames(1);
-    ASSERT_TRUE(m.loadingMC);
-    EXPECT_EQ(m.loadingMC->currentLabel(), "FRAME_OUT");
-    EXPECT_EQ(m.gameStartFlg, 1);
-    while (!m.loadingMC->switched) g.frames(1);
+    ASSERT_TRUE(m.loadingMC());
+    EXPECT_EQ(m.loadingMC()->currentLabel(), "FRAME_OUT");
+    EXPECT_EQ(m.state().gameStartFlg, 1);
+    while (!m.loadingMC()->switched) g.frames(1);
     EXPECT_EQ(g.record().get("gameStartFlg"), 1) << "written when the game scene is built";
     g.frames(4);
     EXPECT_FALSE(gameSceneOf(m)->started) << "the build completes at the 4th poll; the start comes on the 5th frame";
@@ -145,7 +146,7 @@ TEST_F(MainStart, OverlappingRequestsEndOnTheLastOneBuiltAndStartedOnce) {
         Game g(data.path());
         g.settle();
         g.m().moveScene(Main::SCENE_GAME);
-        while (!g.m().loadingMC->switched) g.frames(1);
+        while (!g.m().loadingMC()->switched) g.frames(1);
         g.m().moveScene(Main::SCENE_GAME2);
         g.m().moveScene(Main::SCENE_TITLE);
         g.settle();
@@ -163,11 +164,11 @@ TEST_F(MainStart, DataResetAskingForTheTitleTwiceEndsOnOneFreshTitle) {
     Game g(dir.path() / "data");
     g.settle();
     Main& m = g.m();
-    m.bgmMaster->soundNgBGM = 1;
-    m.bgmMaster->soundSet();
-    m.secInFlgArray[3] = 1;
+    m.bgmMaster()->soundNgBGM = 1;
+    m.bgmMaster()->soundSet();
+    restoreWith(m, [&](GameState& state) { state.secInFlgArray[3] = 1; });
     m.saveEndClear(2);
-    m.sequenceNo = 7;
+    restoreWith(m, [&](GameState& state) { state.sequenceNo = 7; });
     m.saveSequenceNo();
 
     // The reset confirmation's handler: reset, one request, then the title's own restart.
@@ -186,9 +187,9 @@ TEST_F(MainStart, DataResetAskingForTheTitleTwiceEndsOnOneFreshTitle) {
     EXPECT_EQ(g.countOnStage("title"), 1);
     EXPECT_EQ(g.countOnStage("curtain"), 0);
     EXPECT_EQ(g.record().get("pushFlg"), 1) << "the push step runs again at the next title start";
-    EXPECT_EQ(m.secInFlgArray[3], 0);
-    EXPECT_EQ(m.sequenceNo, 0);
-    EXPECT_EQ(m.textSpeed, 2);
+    EXPECT_EQ(m.state().secInFlgArray[3], 0);
+    EXPECT_EQ(m.state().sequenceNo, 0);
+    EXPECT_EQ(m.state().textSpeed, 2);
 }
 
 TEST_F(MainStart, StartCheckWaitsForFastFramesButNotForever) {
@@ -207,7 +208,7 @@ TEST_F(MainStart, StartCheckWaitsForFastFramesButNotForever) {
             g.rt->sleep(r.extraSeconds);
             g.frames(1);
             ++frame;
-            if (switchedAt < 0 && m.titleScene) switchedAt = g.rt->clock().millis();
+            if (switchedAt < 0 && m.titleScene()) switchedAt = g.rt->clock().millis();
         }
         startedAt = g.rt->clock().millis();
         ASSERT_EQ(g.counts.titlesStarted, 1);
@@ -227,14 +228,14 @@ TEST_F(MainStart, TheGameStartsItsFooterWhenTheCurtainHasOpened) {
     Game g(dir.path() / "data");
     g.settle();
     Main& m = g.m();
-    m.gameStartFlg = 1;
+    restoreWith(m, [&](GameState& state) { state.gameStartFlg = 1; });
     m.moveScene(Main::SCENE_GAME);
-    while (!(m.gameScene && gameSceneOf(m)->started)) g.frames(1);
-    ASSERT_TRUE(m.loadingMC);
+    while (!(m.gameScene() && gameSceneOf(m)->started)) g.frames(1);
+    ASSERT_TRUE(m.loadingMC());
     EXPECT_EQ(m.ad_fotter->StartFlg(), 0) << "not at the scene's start";
     int lastFrame = 0;
-    while (m.loadingMC) {
-        lastFrame = m.loadingMC->currentFrame();
+    while (m.loadingMC()) {
+        lastFrame = m.loadingMC()->currentFrame();
         EXPECT_EQ(m.ad_fotter->StartFlg(), 0) << "curtain frame " << lastFrame;
         g.frames(1);
     }
@@ -276,7 +277,7 @@ protected:
     // Into the game, then away.
     static void suspendInTheGame(Game& g) {
         g.settle();
-        g.m().gameStartFlg = 1;
+        restoreWith(g.m(), [&](GameState& state) { state.gameStartFlg = 1; });
         g.m().moveScene(Main::SCENE_GAME);
         g.settle();
         g.lifecycle(Type::Deactivate);
@@ -297,22 +298,22 @@ TEST_F(Suspend, AwayIsSilentAndFrozen) {
     g.settle();
     Main& m = g.m();
     g.frames(3);
-    ASSERT_NE(m.bgmMaster->mainChannel, 0);
+    ASSERT_NE(m.bgmMaster()->mainChannel, 0);
     g.lifecycle(Type::Deactivate);
     g.frames(1);
     EXPECT_EQ(m.chudanFlg, 1);
     EXPECT_EQ(g.rt->stage().frameRate(), 0);
-    EXPECT_EQ(m.bgmMaster->mainChannel, 0);
+    EXPECT_EQ(m.bgmMaster()->mainChannel, 0);
     EXPECT_TRUE(g.record().has("lastAppData"));
-    const int idle = m.houchiFrame;
+    const int idle = m.houchiFrame();
     g.frames(30);
-    EXPECT_EQ(m.houchiFrame, idle) << "no frame loop while away";
+    EXPECT_EQ(m.houchiFrame(), idle) << "no frame loop while away";
     g.lifecycle(Type::Activate);
     g.frames(2);
     EXPECT_EQ(m.chudanFlg, 0);
     EXPECT_EQ(g.rt->stage().frameRate(), 28);
-    EXPECT_NE(m.bgmMaster->mainChannel, 0);
-    EXPECT_GT(m.houchiFrame, idle);
+    EXPECT_NE(m.bgmMaster()->mainChannel, 0);
+    EXPECT_GT(m.houchiFrame(), idle);
 }
 
 TEST_F(Suspend, TheTimeAwayIsWrittenToDiskOnlyByTheNextFlush) {
@@ -342,19 +343,19 @@ TEST_F(Suspend, AClockSetBackwardsIsAShortAbsence) {
     g.record().set("lastAppData", g.rt->clock().unixSeconds() + 3600);
     g.lifecycle(Type::Activate);
     g.frames(1);
-    EXPECT_FALSE(g.m().loadingMC);
+    EXPECT_FALSE(g.m().loadingMC());
     EXPECT_EQ(g.m().sceneName(), "game");
-    EXPECT_EQ(g.m().infoDialogFlg, 2);
+    EXPECT_EQ(g.m().infoDialogFlg(), 2);
 }
 
 TEST_F(Suspend, ReturnAfter899SecondsResumesThePlay) {
     Game g(dir.path() / "data");
     awayFromTheGame(g, 899);
     Main& m = g.m();
-    EXPECT_FALSE(m.loadingMC);
+    EXPECT_FALSE(m.loadingMC());
     EXPECT_EQ(m.sceneName(), "game");
     EXPECT_EQ(g.counts.titlesBuilt, 1);
-    EXPECT_EQ(m.infoDialogFlg, 2);
+    EXPECT_EQ(m.infoDialogFlg(), 2);
     EXPECT_EQ(m.interAdMC->dispFlg, 0) << "ads are down: no interstitial to show";
 }
 
@@ -362,14 +363,14 @@ TEST_F(Suspend, ReturnAfter900SecondsGoesBackToTheTitleThroughTheStartUpCurtain)
     Game g(dir.path() / "data");
     awayFromTheGame(g, 900);
     Main& m = g.m();
-    ASSERT_TRUE(m.loadingMC);
-    EXPECT_EQ(m.loadingMC->currentLabel(), "FRAME_KIDOU");
-    EXPECT_EQ(m.infoDialogFlg, 0);
+    ASSERT_TRUE(m.loadingMC());
+    EXPECT_EQ(m.loadingMC()->currentLabel(), "FRAME_KIDOU");
+    EXPECT_EQ(m.infoDialogFlg(), 0);
     g.settle();
     EXPECT_EQ(m.sceneName(), "title");
     EXPECT_EQ(g.counts.titlesBuilt, 2);
     EXPECT_EQ(g.countOnStage("game"), 0);
-    EXPECT_EQ(m.infoDialogFlg, 2) << "counted again from 0: this title start opens the full-screen ad";
+    EXPECT_EQ(m.infoDialogFlg(), 2) << "counted again from 0: this title start opens the full-screen ad";
 }
 
 }  // namespace

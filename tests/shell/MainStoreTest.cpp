@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "services/RecordStore.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -16,16 +17,18 @@ protected:
 
     // Play state that differs from a new game in every field a snapshot holds.
     static void playSomething(Main& m) {
-        m.chapterNo = 1;
-        m.sectionNo = 5;
-        m.gaugePoint = {70, 20};
-        m.gaugeAddPoint = {5, -3};
-        m.talkDataArray1 = {{1, "おはよう", 1}, {0, "うん", 0}};
-        m.talkDataArray2 = {{2, "ねえ", 0}};
-        m.kidokuMemory = {0, 2, 1};
-        m.gaugeModeStat = 2;
-        m.smaphoModeStat = 2;
-        m.flagManager->setObjStat("Section5", 1);
+        restoreWith(m, [&](GameState& state) {
+            state.chapterNo = 1;
+            state.sectionNo = 5;
+            state.gaugePoint = {70, 20};
+            state.gaugeAddPoint = {5, -3};
+            state.talkDataArray1 = {{1, "おはよう", 1}, {0, "うん", 0}};
+            state.talkDataArray2 = {{2, "ねえ", 0}};
+            state.kidokuMemory = {0, 2, 1};
+            state.gaugeModeStat = 2;
+            state.smaphoModeStat = 2;
+        });
+        m.flagManager()->setObjStat("Section5", 1);
     }
 
     SectionClasses sections;
@@ -34,55 +37,58 @@ protected:
 
 TEST_F(MainStore, RecordsAreOpenedOnlyForRegisteredSections) {
     auto g = launch();
-    const auto& so = g->m().so_section;
-    ASSERT_EQ(so.size(), 1500u);
-    EXPECT_EQ(std::count_if(so.begin(), so.end(), [](Record* r) { return r != nullptr; }), 5);
-    ASSERT_TRUE(so[100]);
-    EXPECT_EQ(so[100]->name(), "tavrosec100");
-    EXPECT_FALSE(so[6]);
+    const SaveStore& store = g->m().saveStore();
+    int opened = 0;
+    for (int n = -1; n <= 1500; ++n) opened += store.sectionRecord(n) != nullptr;
+    EXPECT_EQ(opened, 5);
+    ASSERT_TRUE(store.sectionRecord(100));
+    EXPECT_EQ(store.sectionRecord(100)->name(), "tavrosec100");
+    EXPECT_FALSE(store.sectionRecord(6));
 }
 
 TEST_F(MainStore, SnapshotRoundTripBringsThePlayStateBackButNotTheItems) {
     auto g = launch();
     Main& m = g->m();
     playSomething(m);
-    m.itemManager->addItem(3);
+    m.itemManager()->addItem(3);
     ASSERT_TRUE(m.savePlayData(2));
-    EXPECT_EQ(m.sequenceArray[2], 5);
+    EXPECT_EQ(m.state().sequenceArray[2], 5);
     EXPECT_EQ(g->record().get("sequenceArray")[2], 5);
 
-    m.chapterNo = 4;
-    m.sectionNo = 12;
-    m.gaugePoint = {1, 99};
-    m.gaugeAddPoint = {0, 0};
-    m.talkDataArray1.clear();
-    m.talkDataArray2 = {{2, "別の話", 1}};
-    m.kidokuMemory = {0, 0, 0};
-    m.gaugeModeStat = m.smaphoModeStat = 1;
-    m.flagManager->setObjStat("Section5", 2);
-    m.itemManager->addItem(7);
+    restoreWith(m, [&](GameState& state) {
+        state.chapterNo = 4;
+        state.sectionNo = 12;
+        state.gaugePoint = {1, 99};
+        state.gaugeAddPoint = {0, 0};
+        state.talkDataArray1.clear();
+        state.talkDataArray2 = {{2, "別の話", 1}};
+        state.kidokuMemory = {0, 0, 0};
+        state.gaugeModeStat = state.smaphoModeStat = 1;
+    });
+    m.flagManager()->setObjStat("Section5", 2);
+    m.itemManager()->addItem(7);
 
     ASSERT_TRUE(m.loadPlayData(2));
-    EXPECT_EQ(m.sequenceNo, 2);
-    EXPECT_EQ(m.chapterNo, 1);
-    EXPECT_EQ(m.sectionNo, 5);
-    EXPECT_EQ(m.gaugePoint, (std::array<int, 2>{70, 20}));
-    EXPECT_EQ(m.gaugeAddPoint, (std::array<int, 2>{5, -3}));
-    ASSERT_EQ(m.talkDataArray1.size(), 2u);
-    EXPECT_EQ(m.talkDataArray1[0].msg, "おはよう");
-    EXPECT_EQ(m.talkDataArray1[0].charaNo, 1);
-    EXPECT_EQ(m.talkDataArray1[1].kidokuFlg, 0);
-    ASSERT_EQ(m.talkDataArray2.size(), 1u);
-    EXPECT_EQ(m.talkDataArray2[0].msg, "ねえ");
-    EXPECT_EQ(m.kidokuMemory, (std::vector<int>{0, 2, 1}));
-    EXPECT_EQ(m.gaugeModeStat, 2);
-    EXPECT_EQ(m.smaphoModeStat, 2);
-    EXPECT_EQ(m.flagManager->getObjStat("Section5"), 1);
-    EXPECT_TRUE(m.itemManager->isExistItem(7)) << "items live in the main record only";
+    EXPECT_EQ(m.state().sequenceNo, 2);
+    EXPECT_EQ(m.state().chapterNo, 1);
+    EXPECT_EQ(m.state().sectionNo, 5);
+    EXPECT_EQ(m.state().gaugePoint, (std::array<int, 2>{70, 20}));
+    EXPECT_EQ(m.state().gaugeAddPoint, (std::array<int, 2>{5, -3}));
+    ASSERT_EQ(m.state().talkDataArray1.size(), 2u);
+    EXPECT_EQ(m.state().talkDataArray1[0].msg, "おはよう");
+    EXPECT_EQ(m.state().talkDataArray1[0].charaNo, 1);
+    EXPECT_EQ(m.state().talkDataArray1[1].kidokuFlg, 0);
+    ASSERT_EQ(m.state().talkDataArray2.size(), 1u);
+    EXPECT_EQ(m.state().talkDataArray2[0].msg, "ねえ");
+    EXPECT_EQ(m.state().kidokuMemory, (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ(m.state().gaugeModeStat, 2);
+    EXPECT_EQ(m.state().smaphoModeStat, 2);
+    EXPECT_EQ(m.flagManager()->getObjStat("Section5"), 1);
+    EXPECT_TRUE(m.itemManager()->isExistItem(7)) << "items live in the main record only";
 
     // The live gauges never share storage with the record.
     m.addCharaP(Main::CHARA_NO_KANO, 10);
-    EXPECT_EQ(m.so_section[5]->get("gaugePoint")[0], 70);
+    EXPECT_EQ(m.saveStore().sectionRecord(5)->get("gaugePoint")[0], 70);
 }
 
 TEST_F(MainStore, SnapshotOfTheSavedPositionIsRestoredAtTheNextLaunch) {
@@ -90,37 +96,37 @@ TEST_F(MainStore, SnapshotOfTheSavedPositionIsRestoredAtTheNextLaunch) {
         auto g = launch();
         Main& m = g->m();
         playSomething(m);
-        m.sequenceNo = 2;
+        restoreWith(m, [&](GameState& state) { state.sequenceNo = 2; });
         m.saveSequenceNo();
         ASSERT_TRUE(m.savePlayData(2));
-        m.textSpeed = 0;
+        restoreWith(m, [&](GameState& state) { state.textSpeed = 0; });
         m.setTextSpeed();
     }
     auto g = launch();
     Main& m = g->m();
-    EXPECT_EQ(m.sequenceNo, 2);
-    EXPECT_EQ(m.sectionNo, 5);
-    EXPECT_EQ(m.gaugePoint, (std::array<int, 2>{70, 20}));
-    EXPECT_EQ(m.flagManager->getObjStat("Section5"), 1);
-    EXPECT_EQ(m.textSpeed, 0) << "a stored 0 is taken at start-up";
+    EXPECT_EQ(m.state().sequenceNo, 2);
+    EXPECT_EQ(m.state().sectionNo, 5);
+    EXPECT_EQ(m.state().gaugePoint, (std::array<int, 2>{70, 20}));
+    EXPECT_EQ(m.flagManager()->getObjStat("Section5"), 1);
+    EXPECT_EQ(m.state().textSpeed, 0) << "a stored 0 is taken at start-up";
 }
 
 TEST_F(MainStore, NeverWrittenRecordResetsPositionModesAndFlagsButKeepsGaugesAndChats) {
     auto g = launch();
     Main& m = g->m();
     playSomething(m);
-    ASSERT_FALSE(m.so_section[12]->has("initFlg"));
+    ASSERT_FALSE(m.saveStore().sectionRecord(12)->has("initFlg"));
     ASSERT_TRUE(m.loadSectionData(12));
-    EXPECT_EQ(m.chapterNo, 0);
-    EXPECT_EQ(m.sectionNo, -1);
-    EXPECT_EQ(m.gaugeModeStat, 1);
-    EXPECT_EQ(m.smaphoModeStat, 1);
-    EXPECT_EQ(m.flagManager->getObjStat("Section5"), 0);
-    EXPECT_EQ(m.gaugePoint, (std::array<int, 2>{70, 20}));
-    EXPECT_EQ(m.gaugeAddPoint, (std::array<int, 2>{5, -3}));
-    EXPECT_EQ(m.talkDataArray1.size(), 2u);
-    EXPECT_EQ(m.kidokuMemory, (std::vector<int>{0, 2, 1}));
-    const Record& so = *m.so_section[12];
+    EXPECT_EQ(m.state().chapterNo, 0);
+    EXPECT_EQ(m.state().sectionNo, -1);
+    EXPECT_EQ(m.state().gaugeModeStat, 1);
+    EXPECT_EQ(m.state().smaphoModeStat, 1);
+    EXPECT_EQ(m.flagManager()->getObjStat("Section5"), 0);
+    EXPECT_EQ(m.state().gaugePoint, (std::array<int, 2>{70, 20}));
+    EXPECT_EQ(m.state().gaugeAddPoint, (std::array<int, 2>{5, -3}));
+    EXPECT_EQ(m.state().talkDataArray1.size(), 2u);
+    EXPECT_EQ(m.state().kidokuMemory, (std::vector<int>{0, 2, 1}));
+    const Record& so = *m.saveStore().sectionRecord(12);
     EXPECT_EQ(so.get("initFlg"), 1);
     EXPECT_EQ(so.get("gaugePoint"), (nlohmann::json{70, 20}));
     EXPECT_EQ(so.get("sectionNo"), -1);
@@ -130,30 +136,30 @@ TEST_F(MainStore, FreshStoreHasNothingAtPositionZero) {
     auto g = launch();
     Main& m = g->m();
     EXPECT_FALSE(m.loadPlayData(0));
-    EXPECT_EQ(m.sequenceNo, 0);
+    EXPECT_EQ(m.state().sequenceNo, 0);
 }
 
 TEST_F(MainStore, LoadingAnEmptyPositionStillMovesThePlayThere) {
     auto g = launch();
     Main& m = g->m();
-    m.sequenceNo = 4;
+    restoreWith(m, [&](GameState& state) { state.sequenceNo = 4; });
     EXPECT_FALSE(m.loadPlayData(9));
-    EXPECT_EQ(m.sequenceNo, 9);
+    EXPECT_EQ(m.state().sequenceNo, 9);
 }
 
 TEST_F(MainStore, OutOfBoundsAndUnknownSectionsChangeNothing) {
     auto g = launch();
     Main& m = g->m();
-    m.sequenceNo = 4;
+    restoreWith(m, [&](GameState& state) { state.sequenceNo = 4; });
     EXPECT_FALSE(m.savePlayData(275));
     EXPECT_FALSE(m.savePlayData(-1));
     EXPECT_FALSE(m.loadPlayData(-1));
     EXPECT_FALSE(m.loadPlayData(275));
-    EXPECT_EQ(m.sequenceNo, 4);
+    EXPECT_EQ(m.state().sequenceNo, 4);
     for (int sec : {-1, 6, 1500}) {
         SCOPED_TRACE(sec);
-        EXPECT_FALSE(m.saveSectionData(sec));
-        EXPECT_FALSE(m.clearSectionData(sec));
+        EXPECT_FALSE(m.saveStore().saveSectionData(m.state(), sec));
+        EXPECT_FALSE(m.saveStore().clearSectionData(m.state(), sec));
         EXPECT_FALSE(m.loadSectionData(sec));
     }
     struct Row {
@@ -217,23 +223,23 @@ TEST_F(MainStore, StartUpTakesStoredKeysOnlyWithinTheirBounds) {
     }
     auto g = launch();
     Main& m = g->m();
-    EXPECT_EQ(m.textSpeed, 2);
-    EXPECT_EQ(m.sequenceNo, 0);
-    EXPECT_EQ(m.gameStartFlg, 0);
-    EXPECT_EQ(m.reviewAnke, 2);
-    ASSERT_EQ(m.sequenceArray.size(), 275u);
-    EXPECT_EQ(m.sequenceArray[0], 5);
-    EXPECT_EQ(m.sequenceArray[274], -1);
-    EXPECT_EQ(m.stillClearFlg, std::vector<int>(19, 0));
-    ASSERT_EQ(m.secInFlgArray.size(), 1500u);
-    EXPECT_EQ(m.secInFlgArray[2], 1);
-    EXPECT_EQ(m.itemManager->itemArray[0], 4);
-    EXPECT_EQ(m.itemManager->itemArray[1], 2);
+    EXPECT_EQ(m.state().textSpeed, 2);
+    EXPECT_EQ(m.state().sequenceNo, 0);
+    EXPECT_EQ(m.state().gameStartFlg, 0);
+    EXPECT_EQ(m.state().reviewAnke, 2);
+    ASSERT_EQ(m.state().sequenceArray.size(), 275u);
+    EXPECT_EQ(m.state().sequenceArray[0], 5);
+    EXPECT_EQ(m.state().sequenceArray[274], -1);
+    EXPECT_EQ(m.state().stillClearFlg, std::vector<int>(19, 0));
+    ASSERT_EQ(m.state().secInFlgArray.size(), 1500u);
+    EXPECT_EQ(m.state().secInFlgArray[2], 1);
+    EXPECT_EQ(m.itemManager()->itemArray[0], 4);
+    EXPECT_EQ(m.itemManager()->itemArray[1], 2);
     // Position 0 holds section 5, whose snapshot was restored at start-up.
-    EXPECT_EQ(m.sectionNo, 5);
-    ASSERT_EQ(m.talkDataArray1.size(), 2u) << "built from the shortest of the three arrays";
-    EXPECT_EQ(m.talkDataArray1[1].msg, "b");
-    EXPECT_EQ(m.kidokuMemory, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(m.state().sectionNo, 5);
+    ASSERT_EQ(m.state().talkDataArray1.size(), 2u) << "built from the shortest of the three arrays";
+    EXPECT_EQ(m.state().talkDataArray1[1].msg, "b");
+    EXPECT_EQ(m.state().kidokuMemory, (std::vector<int>{0, 0, 0}));
     EXPECT_TRUE(m.saveStillClear(18)) << "entry saves work on the repaired arrays";
 }
 
@@ -260,10 +266,10 @@ TEST_F(MainStore, UninitialisedRecordIsCreatedAnewWithoutItsOldKeys) {
     for (int run = 0; run < 2; ++run) {
         auto g = launch();
         Main& m = g->m();
-        EXPECT_EQ(m.textSpeed, 2) << run;
-        EXPECT_EQ(m.tutoFlg, 0) << run;
-        EXPECT_EQ(m.itemTutoFlg, 0) << run;
-        EXPECT_EQ(m.reviewAnke, 0) << run;
+        EXPECT_EQ(m.state().textSpeed, 2) << run;
+        EXPECT_EQ(m.state().tutoFlg, 0) << run;
+        EXPECT_EQ(m.state().itemTutoFlg, 0) << run;
+        EXPECT_EQ(m.state().reviewAnke, 0) << run;
         nlohmann::json keys = nlohmann::json::array();
         for (const auto& [key, value] : m.mainRecord().data().items()) keys.push_back(key);
         EXPECT_EQ(keys, freshKeys) << run;
@@ -279,11 +285,11 @@ TEST_F(MainStore, GaugesAndModesStayWithinTheirBounds) {
     } rows[] = {{1, 30, 90, 100}, {2, -5, 1, 0}, {1, -10, 40, 30}, {0, 10, 50, 50}, {3, 10, 50, 50}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.chara << " " << r.add);
-        m.gaugePoint = {r.before, r.before};
+        restoreWith(m, [&](GameState& state) { state.gaugePoint = {r.before, r.before}; });
         m.addCharaP(r.chara, r.add);
         const int index = r.chara == 2 ? 1 : 0;
-        EXPECT_EQ(m.gaugePoint[size_t(index)], r.after);
-        EXPECT_EQ(m.gaugePoint[size_t(1 - index)], r.before);
+        EXPECT_EQ(m.state().gaugePoint[size_t(index)], r.after);
+        EXPECT_EQ(m.state().gaugePoint[size_t(1 - index)], r.before);
     }
 
     // A tampered snapshot's gauges are bounded when read, so committing its forecast cannot overflow.
@@ -296,24 +302,24 @@ TEST_F(MainStore, GaugesAndModesStayWithinTheirBounds) {
         {{-1, 101}, {-101, 101}, {0, 100}, {-100, 100}, {0, 100}},
         {{70, 20}, {5, -3}, {70, 20}, {5, -3}, {75, 17}},
     };
-    Record& so = *m.so_section[5];
+    Record& so = *m.saveStore().sectionRecord(5);
     for (const Stored& s : stored) {
         SCOPED_TRACE(s.points.dump() + " " + s.adds.dump());
         so.set("initFlg", 1);
         so.set("gaugePoint", s.points);
         so.set("gaugeAddPoint", s.adds);
         ASSERT_TRUE(m.loadSectionData(5));
-        EXPECT_EQ(m.gaugePoint, s.gauge);
-        EXPECT_EQ(m.gaugeAddPoint, s.forecast);
-        m.addCharaP(Main::CHARA_NO_KANO, m.gaugeAddPoint[0]);
-        m.addCharaP(Main::CHARA_NO_GAL, m.gaugeAddPoint[1]);
-        EXPECT_EQ(m.gaugePoint, s.committed);
+        EXPECT_EQ(m.state().gaugePoint, s.gauge);
+        EXPECT_EQ(m.state().gaugeAddPoint, s.forecast);
+        m.addCharaP(Main::CHARA_NO_KANO, m.state().gaugeAddPoint[0]);
+        m.addCharaP(Main::CHARA_NO_GAL, m.state().gaugeAddPoint[1]);
+        EXPECT_EQ(m.state().gaugePoint, s.committed);
     }
 
     m.changeGaugeMode(5);
-    EXPECT_EQ(m.gaugeModeStat, 2);
+    EXPECT_EQ(m.state().gaugeModeStat, 2);
     m.changeSmaphoMode(0);
-    EXPECT_EQ(m.smaphoModeStat, 1);
+    EXPECT_EQ(m.state().smaphoModeStat, 1);
 }
 
 }  // namespace

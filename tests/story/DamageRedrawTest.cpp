@@ -82,7 +82,7 @@ TEST_F(DamageRedraw, DrawsTheVeryPictureOfAWholeRedrawEveryFrame) {
     ASSERT_TRUE(player.play([&] {
         if (diff.empty()) diff = draw.frame();
         if (!diff.empty()) return true;
-        if (m.sectionNo == 23) ++after;
+        if (m.state().sectionNo == 23) ++after;
         return after > 120;
     })) << player.where();
     EXPECT_EQ(diff, "");

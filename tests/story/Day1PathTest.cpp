@@ -61,11 +61,11 @@ TEST_P(Day1Paths, PlaysFromSectionZeroToDayTwo) {
     EXPECT_EQ(player.route, path.route);
     EXPECT_TRUE(player.answers.empty()) << "choices left over";
     Main& m = game.m();
-    EXPECT_EQ(m.chapterNo, 2);
+    EXPECT_EQ(m.state().chapterNo, 2);
     EXPECT_EQ(FlagManager::getInstance().getObjStat("Section35"), path.section35Flag);
     EXPECT_EQ(heldItems(), path.items);
     EXPECT_EQ(clearedBadEnds(m), path.badEnds);
-    for (int sec : path.route) EXPECT_EQ(m.secInFlgArray[size_t(sec)], 1) << sec;
+    for (int sec : path.route) EXPECT_EQ(m.state().secInFlgArray[size_t(sec)], 1) << sec;
 }
 
 using Day1Run = StoryTest;
@@ -75,9 +75,9 @@ TEST_F(Day1Run, ThreeStrikesEmptyTheGauge) {
     Game game(dir.path(), {}, &classes);
     StoryDriver player(game, {0, 0, 0, 0, 1, 0, 0});
     Main& m = game.m();
-    ASSERT_TRUE(player.play([&] { return m.sectionNo == 19; })) << player.where();
+    ASSERT_TRUE(player.play([&] { return m.state().sectionNo == 19; })) << player.where();
     game.frames(20);
-    ASSERT_TRUE(m.gameScene && gameSceneOf(m)->at_gauge);
+    ASSERT_TRUE(m.gameScene() && gameSceneOf(m)->at_gauge);
     EXPECT_EQ(gameSceneOf(m)->at_gauge->pointMax, 3);
     EXPECT_EQ(gameSceneOf(m)->at_gauge->point, 0);
     EXPECT_TRUE(gameSceneOf(m)->at_gauge->_isActive());
@@ -92,12 +92,12 @@ TEST_F(Day1Run, AContinueAfterABadEndRetryStartsWhereTheRetryWent) {
         Main& m = game.m();
         bool inBadEnd = false;
         ASSERT_TRUE(player.play([&] {
-            if (m.sectionNo == 21) inBadEnd = true;
-            return inBadEnd && m.sectionNo == 5 && m.gameScene && gameSceneOf(m)->section;
+            if (m.state().sectionNo == 21) inBadEnd = true;
+            return inBadEnd && m.state().sectionNo == 5 && m.gameScene() && gameSceneOf(m)->section;
         })) << player.where();
     }
     Game again(dir.path(), {}, &classes);
-    EXPECT_EQ(again.m().sectionNo, 5);
+    EXPECT_EQ(again.m().state().sectionNo, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, Day1Paths, ::testing::ValuesIn(paths()),

@@ -63,7 +63,7 @@ TEST_P(Day2Paths, PlaysFromDayTwoToDayThree) {
     EXPECT_EQ(player.route, path.route);
     EXPECT_TRUE(player.answers.empty()) << "choices left over";
     Main& m = game.m();
-    EXPECT_EQ(m.chapterNo, 3);
+    EXPECT_EQ(m.state().chapterNo, 3);
     EXPECT_EQ(heldItems(), path.items);
     EXPECT_EQ(clearedBadEnds(m), path.badEnds);
 }

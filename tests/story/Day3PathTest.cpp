@@ -58,14 +58,14 @@ TEST_P(Day3Paths, PlaysFromDayThreeToItsEnd) {
     player.startAtChapter(3);
     int modeAt224 = 0;
     ASSERT_TRUE(player.play([&] {
-        if (m.sectionNo == 224 && !modeAt224) modeAt224 = m.gaugeModeStat;
-        const bool dayFour = m.gameScene && gameSceneOf(m)->started && m.sectionNo == 300 && m.secInFlgArray[300] == 1;
-        return m.chapterNo == 4 && !m.loadingMC && dayFour;
+        if (m.state().sectionNo == 224 && !modeAt224) modeAt224 = m.state().gaugeModeStat;
+        const bool dayFour = m.gameScene() && gameSceneOf(m)->started && m.state().sectionNo == 300 && m.state().secInFlgArray[300] == 1;
+        return m.state().chapterNo == 4 && !m.loadingMC() && dayFour;
     })) << player.where();
     EXPECT_EQ(player.route, path.route);
     EXPECT_TRUE(player.answers.empty()) << "choices left over";
     EXPECT_EQ(modeAt224, Main::CHARA_NO_GAL) << "both gauges from section 223 on";
-    EXPECT_EQ(m.gaugeModeStat, Main::CHARA_NO_GAL);
+    EXPECT_EQ(m.state().gaugeModeStat, Main::CHARA_NO_GAL);
     EXPECT_EQ(heldItems(), path.items);
     EXPECT_EQ(clearedBadEnds(m), path.badEnds);
 }

@@ -139,7 +139,7 @@ public:
             if (!p || !p->_isActive()) {
                 active_.erase(p);
             } else if (active_.insert(p).second) {
-                if (const char k = kindOf(p)) events.push_back({k, m_.sectionNo});
+                if (const char k = kindOf(p)) events.push_back({k, m_.state().sectionNo});
             }
         }
     }
@@ -157,16 +157,16 @@ TEST_P(Day4Paths, PlaysFromDayFourToDayFive) {
     Main& m = game.m();
     StoryDriver player(game, path.answers);
     player.startAtChapter(4);
-    const auto start = m.gaugePoint;
+    const auto start = m.state().gaugePoint;
     EventLog log(m);
     size_t galChatAt302 = 0;
     ASSERT_TRUE(player.play([&] {
         log.poll();
-        if (m.sectionNo == 302 && !galChatAt302) galChatAt302 = m.talkDataArray2.size();
+        if (m.state().sectionNo == 302 && !galChatAt302) galChatAt302 = m.state().talkDataArray2.size();
         // Chapter 5 has begun at its first section.
-        const bool dayFive = m.gameScene && gameSceneOf(m)->started && m.sectionNo == 400 &&
-                             m.secInFlgArray[400] == 1 && !m.loadingMC;
-        return m.chapterNo == 5 && dayFive;
+        const bool dayFive = m.gameScene() && gameSceneOf(m)->started && m.state().sectionNo == 400 &&
+                             m.state().secInFlgArray[400] == 1 && !m.loadingMC();
+        return m.state().chapterNo == 5 && dayFive;
     }, 120000)) << player.where();
     EXPECT_EQ(player.route, path.route);
     EXPECT_TRUE(player.answers.empty()) << "choices left over";
@@ -178,10 +178,10 @@ TEST_P(Day4Paths, PlaysFromDayFourToDayFive) {
     EXPECT_EQ(events, path.events);
     EXPECT_EQ(heldItems(), path.items);
     EXPECT_EQ(clearedBadEnds(m), path.badEnds);
-    EXPECT_EQ(m.smaphoModeStat, Main::CHARA_NO_GAL) << "the gal's chat from section 300 on";
+    EXPECT_EQ(m.state().smaphoModeStat, Main::CHARA_NO_GAL) << "the gal's chat from section 300 on";
     // The gal's chat: two messages each way in the morning, the player's one in the evening.
     EXPECT_EQ(galChatAt302, 4u);
-    EXPECT_EQ(m.talkDataArray2.size(), 5u);
+    EXPECT_EQ(m.state().talkDataArray2.size(), 5u);
     // Every answer section committed what its answer forecast, each commit held within 0 to 100,
     // and nothing is left pending.
     QuestionTable table(m);
@@ -192,8 +192,8 @@ TEST_P(Day4Paths, PlaysFromDayFourToDayFive) {
         expected[0] = std::clamp(expected[0] + pts(table.getKanoPArray(4, q), a), 0, 100);
         expected[1] = std::clamp(expected[1] + pts(table.getGalPArray(4, q), a), 0, 100);
     }
-    EXPECT_EQ(m.gaugePoint, expected);
-    EXPECT_EQ(m.gaugeAddPoint, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(m.state().gaugePoint, expected);
+    EXPECT_EQ(m.state().gaugeAddPoint, (std::array<int, 2>{0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, Day4Paths, ::testing::ValuesIn(paths()),
@@ -229,19 +229,19 @@ TEST_F(Day4Resume, AtAnAnswerSectionWithThePhoneAway) {
     bool shownIn313 = false, shownIn302 = false;
     size_t herChatAt302 = 0;
     ASSERT_TRUE(player.play([&] {
-        const PhonePop* phone = m.gameScene ? gameSceneOf(m)->phone_pop : nullptr;
+        const PhonePop* phone = m.gameScene() ? gameSceneOf(m)->phone_pop : nullptr;
         const bool shown = phone && phone->stat != PhonePop::STAT_CLOSED;
-        if (m.sectionNo == 313) shownIn313 |= shown;
-        if (m.sectionNo == 302) {
-            if (!herChatAt302) herChatAt302 = m.talkDataArray1.size();
+        if (m.state().sectionNo == 313) shownIn313 |= shown;
+        if (m.state().sectionNo == 302) {
+            if (!herChatAt302) herChatAt302 = m.state().talkDataArray1.size();
             shownIn302 |= shown;
         }
-        return m.sectionNo == 303;
+        return m.state().sectionNo == 303;
     })) << player.where();
     EXPECT_FALSE(shownIn313);
     EXPECT_TRUE(shownIn302);
     EXPECT_EQ(herChatAt302, 3u) << "his message and her two answers";
-    EXPECT_EQ(m.talkDataArray1.size(), 5u);
+    EXPECT_EQ(m.state().talkDataArray1.size(), 5u);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ public:
 private:
     void note(Main& m, const char* kind, const PopUp* p, int i) {
         const bool now = p && p->_isActive();
-        if (now && !was_[size_t(i)]) seen.push_back(std::to_string(m.sectionNo) + ":" + kind);
+        if (now && !was_[size_t(i)]) seen.push_back(std::to_string(m.state().sectionNo) + ":" + kind);
         was_[size_t(i)] = now;
     }
     std::array<bool, 4> was_{};
@@ -132,10 +132,10 @@ TEST_P(Day5Paths, PlaysFromDayFiveIntoDaySix) {
     std::array<int, 2> gaugesAtEnd{};
     ASSERT_TRUE(player.play([&] {
         banners.watch(m);
-        if (m.sectionNo == 419) builtAtEnd = game.counts.gamesBuilt, gaugesAtEnd = {m.gaugePoint[0], m.gaugePoint[1]};
+        if (m.state().sectionNo == 419) builtAtEnd = game.counts.gamesBuilt, gaugesAtEnd = {m.state().gaugePoint[0], m.state().gaugePoint[1]};
         // Chapter 6 has begun in its own game scene.
-        const bool next = m.nowScene && m.nowScene == m.gameScene && game.counts.gamesBuilt > builtAtEnd;
-        return builtAtEnd >= 0 && m.chapterNo == 6 && m.sectionNo == 500 && next && !m.loadingMC;
+        const bool next = m.nowScene() && m.nowScene() == m.gameScene() && game.counts.gamesBuilt > builtAtEnd;
+        return builtAtEnd >= 0 && m.state().chapterNo == 6 && m.state().sectionNo == 500 && next && !m.loadingMC();
     }, 80000)) << player.where();
     EXPECT_EQ(player.route, path.route);
     EXPECT_TRUE(player.answers.empty()) << "choices left over";
@@ -163,12 +163,12 @@ TEST(Day5Resume, AnswerSectionsOpenTheChatTheyContinue) {
         bool openOnGal = false;
         ASSERT_TRUE(player.play([&] {
             GameScene* g = gameSceneOf(m);
-            if (g && g->section && m.sectionNo == start && g->section->nowPageNo == 0 && g->phone_pop &&
+            if (g && g->section && m.state().sectionNo == start && g->section->nowPageNo == 0 && g->phone_pop &&
                 g->phone_pop->stat != PhonePop::STAT_CLOSED && g->phone_pop->smapho &&
                 g->phone_pop->smapho->pageNo == Smapho::PAGE_TALK && g->phone_pop->smapho->talk_page &&
                 g->phone_pop->smapho->talk_page->getPageCharaNo() == Smapho::CHARA_GAL)
                 openOnGal = true;
-            return m.sectionNo == (start == 425 ? 411 : 419);
+            return m.state().sectionNo == (start == 425 ? 411 : 419);
         })) << player.where();
         EXPECT_TRUE(openOnGal);
     }
@@ -187,11 +187,11 @@ TEST_F(Day5Call, RingsIsAnsweredAndEndsWithHerHangingUp) {
     bool phoneOnAtCafe = false;
     ASSERT_TRUE(player.play([&] {
         GameScene* g = gameSceneOf(m);
-        if (g && g->section && m.sectionNo == 444) {
+        if (g && g->section && m.state().sectionNo == 444) {
             if (g->section->nowPageNo == 11) ++ringingFrames;
             if (g->section->nowPageNo == 24 && g->phone_pop) phoneOnAtCafe |= g->phone_pop->_isActive();
         }
-        return m.sectionNo == 441;
+        return m.state().sectionNo == 441;
     })) << player.where();
     EXPECT_GE(ringingFrames, 84);
     EXPECT_FALSE(phoneOnAtCafe);

@@ -17,6 +17,7 @@
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
 #include "support/SceneOf.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -76,8 +77,10 @@ TEST_P(Day6Paths, PlaysTheChainIntoTheEpilogue) {
     const Path& path = GetParam();
     Game game(dir.path(), {}, &classes);
     Main& m = game.m();
-    m.gaugePoint = path.start;
-    m.gaugeModeStat = m.smaphoModeStat = Main::CHARA_NO_GAL;
+    restoreWith(m, [&](GameState& state) {
+        state.gaugePoint = path.start;
+        state.gaugeModeStat = state.smaphoModeStat = Main::CHARA_NO_GAL;
+    });
     StoryDriver player(game, path.answers);
     player.startAtChapter(6);
     OpenCount dayCards, gaugeResults, adBreaks;
@@ -88,46 +91,46 @@ TEST_P(Day6Paths, PlaysTheChainIntoTheEpilogue) {
             dayCards.watch(g->dayStart_pop.get());
             gaugeResults.watch(g->gauge_pop.get());
             // 1300 opens on an ad break of its own.
-            if (m.sectionNo != 1300) adBreaks.watch(g->fakeLoad_pop.get());
+            if (m.state().sectionNo != 1300) adBreaks.watch(g->fakeLoad_pop.get());
         }
-        if (m.sectionNo == 536 && pendingAt536[0] < 0) pendingAt536 = m.gaugeAddPoint;
+        if (m.state().sectionNo == 536 && pendingAt536[0] < 0) pendingAt536 = m.state().gaugeAddPoint;
         // A fresh scene has loaded the epilogue's first section and started it.
-        return g && g->started && g->section && m.sectionNo == 1300 && m.secInFlgArray[1300] == 1 && !m.loadingMC;
+        return g && g->started && g->section && m.state().sectionNo == 1300 && m.state().secInFlgArray[1300] == 1 && !m.loadingMC();
     })) << player.where();
 
     std::vector<int> expected = routeOf(path.answerSecs);
     EXPECT_EQ(player.route, expected);
     EXPECT_TRUE(player.answers.empty()) << "choices left over";
     for (size_t q = 0; q < kQuestionSections.size(); ++q)
-        EXPECT_EQ(m.flagManager->getObjStat("Section" + std::to_string(kQuestionSections[q])), path.answers[q]) << q;
+        EXPECT_EQ(m.flagManager()->getObjStat("Section" + std::to_string(kQuestionSections[q])), path.answers[q]) << q;
 
     EXPECT_EQ(dayCards.count, 1) << "the day card at 500 only";
     EXPECT_EQ(gaugeResults.count, 7) << "one gauge result an answer";
     EXPECT_EQ(adBreaks.count, 6);
     EXPECT_EQ(pendingAt536, (std::array<int, 2>{0, 0})) << "every answer committed before the chapter end";
-    EXPECT_EQ(m.gaugePoint, path.end);
-    EXPECT_EQ(m.chapterNo, 7);
-    EXPECT_EQ(m.secInFlgArray[507] + m.secInFlgArray[514], 0);
+    EXPECT_EQ(m.state().gaugePoint, path.end);
+    EXPECT_EQ(m.state().chapterNo, 7);
+    EXPECT_EQ(m.state().secInFlgArray[507] + m.state().secInFlgArray[514], 0);
 
     // The epilogue's first position was saved with the gauges the day left.
-    const Record* epilogue = m.so_section[1300];
+    const Record* epilogue = m.saveStore().sectionRecord(1300);
     ASSERT_TRUE(epilogue);
     EXPECT_EQ(epilogue->get("chapterNo"), 7);
     EXPECT_EQ(epilogue->get("sectionNo"), 1300);
     EXPECT_EQ(epilogue->get("gaugePoint"), nlohmann::json(path.end));
     // Records exist for the two unreached scenes, and play never writes them.
     for (int n : {507, 514}) {
-        ASSERT_TRUE(m.so_section[size_t(n)]) << n;
-        EXPECT_FALSE(m.so_section[size_t(n)]->has("chapterNo")) << n;
+        ASSERT_TRUE(m.saveStore().sectionRecord(n)) << n;
+        EXPECT_FALSE(m.saveStore().sectionRecord(n)->has("chapterNo")) << n;
     }
 
     // The day's chats: the gal's in the morning, then the girlfriend's before karaoke.
     using Msgs = std::vector<std::pair<int, std::string>>;
-    EXPECT_EQ(lastMessages(m.talkDataArray2, 3),
+    EXPECT_EQ(lastMessages(m.state().talkDataArray2, 3),
               (Msgs{{2, "早安～☆\n今天有空吗？"}, {0, "有空。怎么了？"}, {2, "那陪我出去一趟！\n十点，车站前见♪"}}));
-    EXPECT_EQ(lastMessages(m.talkDataArray1, 3),
+    EXPECT_EQ(lastMessages(m.state().talkDataArray1, 3),
               (Msgs{{0, "今天在做什么？"}, {1, "在和朋友逛街哦～"}, {1, "晚上给你打电话♪"}}));
-    EXPECT_EQ(m.gaugeModeStat, Main::CHARA_NO_GAL);
+    EXPECT_EQ(m.state().gaugeModeStat, Main::CHARA_NO_GAL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Day6Paths, ::testing::ValuesIn(paths()),
@@ -144,7 +147,7 @@ TEST_P(Day6Unreached, FallsThroughToTheNextNumber) {
     player.startAtSection(6, from);
     ASSERT_TRUE(player.play([&] {
         GameScene* g = gameSceneOf(m);
-        return g && g->section && m.sectionNo == to && m.secInFlgArray[size_t(to)] == 1;
+        return g && g->section && m.state().sectionNo == to && m.state().secInFlgArray[size_t(to)] == 1;
     })) << player.where();
     EXPECT_EQ(player.route, (std::vector<int>{from, to}));
 }

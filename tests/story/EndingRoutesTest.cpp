@@ -75,7 +75,7 @@ TEST_P(EndingPlay, ANewGameAnswersItsWayToTheEnding) {
     Main& m = game.m();
     StoryDriver player(game, r.answers);
     ASSERT_TRUE(player.play([&] { return endingOpen(m); }, 600000)) << player.where();
-    EXPECT_EQ(m.endClearFlg, [&] {
+    EXPECT_EQ(m.state().endClearFlg, [&] {
         std::vector<int> flags(Main::END_NUM, 0);
         flags[size_t(endNo)] = 1;
         return flags;
@@ -83,7 +83,7 @@ TEST_P(EndingPlay, ANewGameAnswersItsWayToTheEnding) {
     std::vector<int> badEnds = r.badEnds;
     std::sort(badEnds.begin(), badEnds.end());
     EXPECT_EQ(clearedBadEnds(m), badEnds);
-    EXPECT_EQ(m.gaugePoint, r.fork) << "nothing after the fork moves a gauge";
+    EXPECT_EQ(m.state().gaugePoint, r.fork) << "nothing after the fork moves a gauge";
     EXPECT_TRUE(player.answers.empty()) << player.answers.size() << " answers left over";
     // Every section the route enters is played, in order, between the bad ends' detours.
     auto next = player.route.begin();

@@ -20,6 +20,7 @@
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -35,7 +36,7 @@ protected:
     // A game at the start of the epilogue with these gauges and these items gained, in order.
     Game& newGame(int kano, int gal, const std::vector<int>& items) {
         game.emplace(dir.path(), Device{}, &classes);
-        game->m().gaugePoint = {kano, gal};
+        restoreWith(game->m(), [&](GameState& state) { state.gaugePoint = {kano, gal}; });
         for (int n : items) ItemManager::getInstance().addItem(n);
         return *game;
     }
@@ -45,7 +46,7 @@ protected:
 
 bool entered(Main& m, int sectionNo) {
     GameScene* g = sceneOf(m);
-    return g && g->section && m.sectionNo == sectionNo && m.secInFlgArray[size_t(sectionNo)] == 1;
+    return g && g->section && m.state().sectionNo == sectionNo && m.state().secInFlgArray[size_t(sectionNo)] == 1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -62,22 +63,24 @@ TEST_P(FinaleFork, TheGirlfriendGaugePicksTheRoute) {
     const Fork f = GetParam();
     Game& g = newGame(f.kano, 1, {});
     Main& m = g.m();
-    m.gaugeAddPoint = {60, 0};  // pending points do not count
+    restoreWith(m, [&](GameState& state) {
+        state.gaugeAddPoint = {60, 0};  // pending points do not count
+    });
     StoryDriver player(g, {});
     player.startAtChapter(7);
     bool barIn1300 = false;
     ASSERT_TRUE(player.play([&] {
         GameScene* s = sceneOf(m);
         // The ad break of page 0 goes before the bar; until then 1300 opens none.
-        if (s && s->section && m.sectionNo == 1300 && s->section->nowPageNo == 0 && s->info_bar &&
+        if (s && s->section && m.state().sectionNo == 1300 && s->section->nowPageNo == 0 && s->info_bar &&
             s->info_bar->_isActive())
             barIn1300 = true;
         return entered(m, f.next);
     })) << player.where();
     EXPECT_EQ(player.route, (std::vector<int>{1300, f.next}));
     EXPECT_FALSE(barIn1300);
-    EXPECT_EQ(m.flagManager->getObjStat("Section1300"), 0) << "1300 records no choice";
-    EXPECT_EQ(m.chapterNo, 7);
+    EXPECT_EQ(m.flagManager()->getObjStat("Section1300"), 0) << "1300 records no choice";
+    EXPECT_EQ(m.state().chapterNo, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gauge, FinaleFork,
@@ -135,11 +138,11 @@ TEST_P(FinaleRuns, PlaysTheInterrogationToItsEnd) {
     std::map<int, int> dayShown;  // section -> the day picture while the bar is in
     ASSERT_TRUE(player.play([&] {
         GameScene* s = sceneOf(m);
-        if (s && s->at_gauge && m.sectionNo == 606 && cellsAt606 < 0) cellsAt606 = s->at_gauge->point;
+        if (s && s->at_gauge && m.state().sectionNo == 606 && cellsAt606 < 0) cellsAt606 = s->at_gauge->point;
         if (s && s->at_gauge && s->atFail_pop && s->atFail_pop->_isActive() && cellsAtFail < 0)
             cellsAtFail = s->at_gauge->point;
         if (s && s->info_bar && s->info_bar->stat == InfoBar::STAT_OPENED)
-            if (auto* day = s->info_bar->child<Clip>("day_mc")) dayShown[m.sectionNo] = day->currentFrame();
+            if (auto* day = s->info_bar->child<Clip>("day_mc")) dayShown[m.state().sectionNo] = day->currentFrame();
         return r.ending == NO_ENDING ? entered(m, last) : endingOpen(m);
     })) << player.where();
     GameScene& s = *sceneOf(m);
@@ -161,16 +164,16 @@ TEST_P(FinaleRuns, PlaysTheInterrogationToItsEnd) {
     // The interrogation sections are counted in the play order but never written: a continue
     // during the run starts again at 600.
     for (int n = 601; n <= 605; ++n)
-        EXPECT_EQ(std::count(m.sequenceArray.begin(), m.sequenceArray.end(), n), 0) << n;
+        EXPECT_EQ(std::count(m.state().sequenceArray.begin(), m.state().sequenceArray.end(), n), 0) << n;
     for (int n : r.route)
         if (n < 601 || n > 605) {
-            EXPECT_EQ(std::count(m.sequenceArray.begin(), m.sequenceArray.end(), n), 1) << n;
+            EXPECT_EQ(std::count(m.state().sequenceArray.begin(), m.state().sequenceArray.end(), n), 1) << n;
         }
 
     if (r.ending != NO_ENDING) {
         EXPECT_EQ(s.ending_pop->endNo, r.ending);
-        EXPECT_EQ(m.endClearFlg[size_t(r.ending)], 1);
-        EXPECT_EQ(m.sequenceArray[size_t(m.sequenceNo)], 608) << "the saved position stays at the ending's section";
+        EXPECT_EQ(m.state().endClearFlg[size_t(r.ending)], 1);
+        EXPECT_EQ(m.state().sequenceArray[size_t(m.state().sequenceNo)], 608) << "the saved position stays at the ending's section";
     }
 }
 
@@ -197,8 +200,8 @@ TEST_F(FinalePlay, LeavingDuringTheRunContinuesAtTheConfrontation) {
     bool bannerIn600 = false;
     ASSERT_TRUE(again.play([&] {
         GameScene* s = sceneOf(m);
-        if (s && m.sectionNo == 600 && s->atStart_pop && s->atStart_pop->_isActive()) bannerIn600 = true;
-        return s && m.sectionNo == 601 && s->atStart_pop && s->atStart_pop->_isActive();
+        if (s && m.state().sectionNo == 600 && s->atStart_pop && s->atStart_pop->_isActive()) bannerIn600 = true;
+        return s && m.state().sectionNo == 601 && s->atStart_pop && s->atStart_pop->_isActive();
     })) << again.where();
     EXPECT_EQ(again.route, (std::vector<int>{600, 601}));
     EXPECT_FALSE(bannerIn600);
@@ -231,7 +234,7 @@ TEST_P(FinaleResume, ContinuesWithNoInterrogationState) {
         GameScene* s = sceneOf(m);
         if (s && s->at_gauge && s->at_gauge->_isActive()) gaugeSeen = true;
         if (s && s->info_bar && s->info_bar->stat == InfoBar::STAT_OPENED)
-            if (auto* day = s->info_bar->child<Clip>("day_mc")) dayShown[m.sectionNo] = day->currentFrame();
+            if (auto* day = s->info_bar->child<Clip>("day_mc")) dayShown[m.state().sectionNo] = day->currentFrame();
         return r.ending == NO_ENDING ? entered(m, r.route.back()) : endingOpen(m);
     })) << player.where();
     GameScene& s = *sceneOf(m);
@@ -273,11 +276,13 @@ TEST_P(FinaleReplay, FollowsItsListAndRecordsNothing) {
     const Replay& r = GetParam();
     Game& g = newGame(20, r.gal, {});
     Main& m = g.m();
-    m.chapterNo = 7;
-    m.sectionNo = r.from;
+    restoreWith(m, [&](GameState& state) {
+        state.chapterNo = 7;
+        state.sectionNo = r.from;
+    });
     ASSERT_TRUE(m.savePlayData(0));
-    m.gaugePoint = {50, 1};
-    const std::vector<int> history = m.sequenceArray;
+    restoreWith(m, [&](GameState& state) { state.gaugePoint = {50, 1}; });
+    const std::vector<int> history = m.state().sequenceArray;
     StoryDriver player(g, {});
     player.startReplay(r.endNo);
     bool barSeen = false;
@@ -291,8 +296,8 @@ TEST_P(FinaleReplay, FollowsItsListAndRecordsNothing) {
     EXPECT_EQ(player.route, r.route);
     EXPECT_FALSE(barSeen);
     EXPECT_EQ(s.atClear_pop, nullptr);
-    EXPECT_EQ(m.sequenceArray, history);
-    EXPECT_EQ(m.endClearFlg, std::vector<int>(Main::END_NUM, 0)) << "a replay records no ending";
+    EXPECT_EQ(m.state().sequenceArray, history);
+    EXPECT_EQ(m.state().endClearFlg, std::vector<int>(Main::END_NUM, 0)) << "a replay records no ending";
     if (r.endingShown != NO_ENDING) {
         EXPECT_EQ(s.ending_pop->endNo, r.endingShown);
         const DisplayObject* title = s.ending_pop->child("title_btn");

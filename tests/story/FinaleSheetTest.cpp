@@ -15,6 +15,7 @@
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
 #include "story/StoryFixture.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -226,9 +227,11 @@ TEST_F(FinaleSheets, TheGaugeForksPickTheirSuccessors) {
     };
     for (const ForkCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.sectionNo) + " kano " + std::to_string(c.kano) + " gal " + std::to_string(c.gal));
-        m.gaugePoint = {c.kano, c.gal};
-        m.gaugeAddPoint = {100, 100};  // pending points are not counted
-        m.sectionNo = c.sectionNo;
+        restoreWith(m, [&](GameState& state) {
+            state.gaugePoint = {c.kano, c.gal};
+            state.gaugeAddPoint = {100, 100};  // pending points are not counted
+            state.sectionNo = c.sectionNo;
+        });
         const int pages = int(build(m, c.sectionNo)->pageVector.size());
         auto first = build(m, c.sectionNo, 0);
         first->_start();

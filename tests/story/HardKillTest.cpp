@@ -104,7 +104,7 @@ protected:
             });
             StoryDriver player(game, kDaysOneToFour);
             const bool dayFive = player.play([&] {
-                return m.chapterNo == 5 && m.gameScene && gameSceneOf(m)->started && m.sectionNo == 400;
+                return m.state().chapterNo == 5 && m.gameScene() && gameSceneOf(m)->started && m.state().sectionNo == 400;
             }, 120000);
             game.rt->services().store().sync();
             _exit(dayFive ? 0 : 4);
@@ -154,10 +154,10 @@ protected:
             Game game(folder, {}, &classes);
             game.settle();
             Main& m = game.m();
-            const int sec = m.sequenceNo >= 0 ? m.sequenceArray[size_t(m.sequenceNo)] : -1;
-            Record* so = sec >= 0 ? m.so_section[size_t(sec)] : nullptr;
+            const int sec = m.state().sequenceNo >= 0 ? m.state().sequenceArray[size_t(m.state().sequenceNo)] : -1;
+            Record* so = sec >= 0 ? m.saveStore().sectionRecord(sec) : nullptr;
             const int complete = so ? StoredValues::intOr(so->get("initFlg"), 0) : -1;
-            const int out[4] = {m.titleScene ? 1 : 0, m.sequenceNo, sec, complete};
+            const int out[4] = {m.titleScene() ? 1 : 0, m.state().sequenceNo, sec, complete};
             if (write(fds[1], out, sizeof out) != ssize_t(sizeof out)) _exit(3);
             _exit(0);
         }

@@ -31,7 +31,7 @@ TEST_F(PrologueScreen, HerMessageOpenOnThePhoneWithTheLineTypedOut) {
     StoryDriver player(game, {});
     Main& m = game.m();
     ASSERT_TRUE(player.play([&] {
-        return m.gameScene && gameSceneOf(m)->section && m.sectionNo == 0 && gameSceneOf(m)->section->nowPageNo == 10;
+        return m.gameScene() && gameSceneOf(m)->section && m.state().sectionNo == 0 && gameSceneOf(m)->section->nowPageNo == 10;
     })) << player.where();
     game.frames(90);  // the line types out and the phone settles
     const auto shot = dir.path() / "prologue-p10.png";

@@ -16,6 +16,7 @@
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
 #include "support/SceneOf.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -58,21 +59,21 @@ TEST_P(RouteCheatingPaths, PlaysToItsEndingScreen) {
     ASSERT_TRUE(player.play([&] { return endingShown(m); })) << player.where();
 
     EXPECT_EQ(player.route, tail.route);
-    EXPECT_EQ(m.chapterNo, 7);
+    EXPECT_EQ(m.state().chapterNo, 7);
     EXPECT_EQ(gameSceneOf(m)->ending_pop->endNo, tail.endNo);
     std::vector<int> cleared(Main::END_NUM, 0);
     cleared[size_t(tail.endNo)] = 1;
-    EXPECT_EQ(m.endClearFlg, cleared);
-    EXPECT_EQ(m.bgmMaster->mainSoundFlg, tail.music);
+    EXPECT_EQ(m.state().endClearFlg, cleared);
+    EXPECT_EQ(m.bgmMaster()->mainSoundFlg, tail.music);
     // Every section was saved on entry; the ending itself writes no position.
-    ASSERT_GE(m.sequenceNo + 1, int(tail.route.size()));
-    const auto last = m.sequenceArray.begin() + m.sequenceNo + 1;
+    ASSERT_GE(m.state().sequenceNo + 1, int(tail.route.size()));
+    const auto last = m.state().sequenceArray.begin() + m.state().sequenceNo + 1;
     EXPECT_EQ(std::vector<int>(last - long(tail.route.size()), last), tail.route);
-    EXPECT_EQ(m.sequenceArray[size_t(m.sequenceNo) + 1], -1);
-    for (int n : tail.route) EXPECT_EQ(m.secInFlgArray[size_t(n)], 1) << n;
-    std::vector<int> stills(m.stillClearFlg.size(), 0);
+    EXPECT_EQ(m.state().sequenceArray[size_t(m.state().sequenceNo) + 1], -1);
+    for (int n : tail.route) EXPECT_EQ(m.state().secInFlgArray[size_t(n)], 1) << n;
+    std::vector<int> stills(m.state().stillClearFlg.size(), 0);
     stills[size_t(tail.still)] = 1;
-    EXPECT_EQ(m.stillClearFlg, stills);
+    EXPECT_EQ(m.state().stillClearFlg, stills);
 
     // The story is over: further taps change nothing.
     for (int i = 0; i < 60; ++i) {
@@ -81,8 +82,8 @@ TEST_P(RouteCheatingPaths, PlaysToItsEndingScreen) {
         game.release(320, 880);
         game.frames(1);
     }
-    EXPECT_EQ(m.sectionNo, tail.route.back());
-    EXPECT_EQ(m.endClearFlg, cleared);
+    EXPECT_EQ(m.state().sectionNo, tail.route.back());
+    EXPECT_EQ(m.state().endClearFlg, cleared);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTail, RouteCheatingPaths, ::testing::ValuesIn(tails()),
@@ -101,8 +102,8 @@ TEST_F(RouteCheatingCall, RingsConnectsAndHangsUpSilently) {
     ASSERT_TRUE(player.play([&] {
         GameScene* g = gameSceneOf(m);
         if (g && g->section && g->phone_pop) {
-            if (m.sectionNo == 800 && g->section->nowPageNo == 20) phoneDuringCall |= g->phone_pop->_isActive();
-            if (m.sectionNo == 801) phoneIn801 |= g->phone_pop->_isActive();
+            if (m.state().sectionNo == 800 && g->section->nowPageNo == 20) phoneDuringCall |= g->phone_pop->_isActive();
+            if (m.state().sectionNo == 801) phoneIn801 |= g->phone_pop->_isActive();
         }
         return endingShown(m);
     })) << player.where();
@@ -124,23 +125,23 @@ using RouteCheatingReplay = StoryTest;
 TEST_F(RouteCheatingReplay, EndingThreeReplaysTheCallWhateverTheGalGauge) {
     Game game(dir.path(), {}, &classes);
     Main& m = game.m();
-    m.gaugePoint[1] = 50;
+    restoreWith(m, [&](GameState& state) { state.gaugePoint[1] = 50; });
     StoryDriver player(game, {});
     player.startAtSection(7, 609);
     ASSERT_TRUE(player.play([&] { return endingShown(m); })) << player.where();
     ASSERT_EQ(player.route, (std::vector<int>{609, 900}));
-    const std::vector<int> sequence = m.sequenceArray;
-    const std::vector<int> cleared = m.endClearFlg;
+    const std::vector<int> sequence = m.state().sequenceArray;
+    const std::vector<int> cleared = m.state().endClearFlg;
 
-    m.playEndNo = 3;
+    restoreWith(m, [&](GameState& state) { state.playEndNo = 3; });
     m.moveScene(Main::SCENE_GAME2);
     bool replayStarted = false, barSeen = false, adBreakIn800 = false;
     ASSERT_TRUE(player.play([&] {
         GameScene* g = replaySceneOf(m);
-        if (!g || m.nowScene != m.gameScene2) return false;
+        if (!g || m.nowScene() != m.gameScene2()) return false;
         replayStarted = true;
         barSeen |= g->info_bar && g->info_bar->_isActive();
-        adBreakIn800 |= m.sectionNo == 800 && g->fakeLoad_pop && g->fakeLoad_pop->_isActive();
+        adBreakIn800 |= m.state().sectionNo == 800 && g->fakeLoad_pop && g->fakeLoad_pop->_isActive();
         return g->ending_pop && g->ending_pop->stat == PopUp::STAT_OPENED;
     })) << player.where();
     ASSERT_TRUE(replayStarted);
@@ -151,10 +152,10 @@ TEST_F(RouteCheatingReplay, EndingThreeReplaysTheCallWhateverTheGalGauge) {
     game.frames(EndingPop::FRAME_LAST + 60);
     ASSERT_TRUE(replaySceneOf(m)->ending_pop->title_btn);
     EXPECT_FALSE(replaySceneOf(m)->ending_pop->title_btn->visible()) << "no way back to the title but the close button";
-    EXPECT_EQ(m.endClearFlg, cleared);
-    EXPECT_EQ(m.sequenceArray, sequence);
-    EXPECT_EQ(m.secInFlgArray[800], 1);
-    EXPECT_EQ(m.secInFlgArray[801], 1);
+    EXPECT_EQ(m.state().endClearFlg, cleared);
+    EXPECT_EQ(m.state().sequenceArray, sequence);
+    EXPECT_EQ(m.state().secInFlgArray[800], 1);
+    EXPECT_EQ(m.state().secInFlgArray[801], 1);
 }
 
 }  // namespace

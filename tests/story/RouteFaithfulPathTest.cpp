@@ -16,6 +16,7 @@
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -54,7 +55,7 @@ bool cardUp(GameScene& s) { return s.dayStart_pop && s.dayStart_pop->_isActive()
 
 // A section has started once its first page has been applied, which fetches its successor row.
 bool started(GameScene& s, Main& m, int sectionNo) {
-    return s.section && m.sectionNo == sectionNo && s.section->hasNextSecNoArray;
+    return s.section && m.state().sectionNo == sectionNo && s.section->hasNextSecNoArray;
 }
 
 using RouteFaithfulPlay = StoryTest;
@@ -65,8 +66,10 @@ TEST_P(RouteFaithfulPaths, PlaysFromTheTruthToItsEnding) {
     const Ending& e = GetParam();
     Game game(dir.path(), {}, &classes);
     Main& m = game.m();
-    m.gaugePoint = {60, e.gal};
-    m.gaugeAddPoint = {0, e.galPending};
+    restoreWith(m, [&](GameState& state) {
+        state.gaugePoint = {60, e.gal};
+        state.gaugeAddPoint = {0, e.galPending};
+    });
     StoryDriver player(game, {});
     player.startAtSection(7, 1000);
 
@@ -80,11 +83,11 @@ TEST_P(RouteFaithfulPaths, PlaysFromTheTruthToItsEnding) {
             GameScene* s = sceneOf(m);
             if (!s || !s->section) return false;
             if (s->info_bar && s->info_bar->stat == InfoBar::STAT_OPENED)
-                if (auto* day = s->info_bar->child<Clip>("day_mc")) days[m.sectionNo] = day->currentFrame();
-            if (cardUp(*s) && m.sectionNo != 1202) cardOutside1202 = true;
-            if (m.sectionNo == 1202 && loaded1202 < 0) loaded1202 = frame;
-            if (m.sectionNo == 1202 && cardUp(*s) && s->section->hasNextSecNoArray) paged1202UnderCard = true;
-            if (m.sectionNo == 1202 && !cardUp(*s) && cardGone1202 < 0) cardGone1202 = frame;
+                if (auto* day = s->info_bar->child<Clip>("day_mc")) days[m.state().sectionNo] = day->currentFrame();
+            if (cardUp(*s) && m.state().sectionNo != 1202) cardOutside1202 = true;
+            if (m.state().sectionNo == 1202 && loaded1202 < 0) loaded1202 = frame;
+            if (m.state().sectionNo == 1202 && cardUp(*s) && s->section->hasNextSecNoArray) paged1202UnderCard = true;
+            if (m.state().sectionNo == 1202 && !cardUp(*s) && cardGone1202 < 0) cardGone1202 = frame;
             if (started(*s, m, 1202) && started1202 < 0) started1202 = frame;
             if (s->atStart_pop || s->atFail_pop || s->atClear_pop) interrogation = true;
             return endingOpen(m);
@@ -94,16 +97,16 @@ TEST_P(RouteFaithfulPaths, PlaysFromTheTruthToItsEnding) {
     GameScene& s = *sceneOf(m);
 
     EXPECT_EQ(player.route, e.route);
-    EXPECT_EQ(m.chapterNo, 7) << "the epilogue's chapter up to the ending";
+    EXPECT_EQ(m.state().chapterNo, 7) << "the epilogue's chapter up to the ending";
     EXPECT_EQ(s.ending_pop->endNo, e.endNo);
-    for (int n = 0; n < 6; ++n) EXPECT_EQ(m.endClearFlg[size_t(n)], n == e.endNo ? 1 : 0) << "ending " << n;
-    EXPECT_EQ(m.sequenceArray[size_t(m.sequenceNo)], e.route.back()) << "the saved position stays at the last section";
-    for (int n : e.route) EXPECT_EQ(std::count(m.sequenceArray.begin(), m.sequenceArray.end(), n), 1) << n;
+    for (int n = 0; n < 6; ++n) EXPECT_EQ(m.state().endClearFlg[size_t(n)], n == e.endNo ? 1 : 0) << "ending " << n;
+    EXPECT_EQ(m.state().sequenceArray[size_t(m.state().sequenceNo)], e.route.back()) << "the saved position stays at the last section";
+    for (int n : e.route) EXPECT_EQ(std::count(m.state().sequenceArray.begin(), m.state().sequenceArray.end(), n), 1) << n;
     for (const auto& [n, day] : e.days) EXPECT_EQ(days[n], day) << "day picture in " << n;
     EXPECT_FALSE(interrogation) << "no interrogation on this route";
     EXPECT_FALSE(cardOutside1202);
-    EXPECT_EQ(m.gaugePoint, (std::array<int, 2>{60, e.gal})) << "the route commits nothing";
-    EXPECT_EQ(m.flagManager->getObjStat("Section1003"), 0);
+    EXPECT_EQ(m.state().gaugePoint, (std::array<int, 2>{60, e.gal})) << "the route commits nothing";
+    EXPECT_EQ(m.flagManager()->getObjStat("Section1003"), 0);
 
     if (e.endNo == 5) {
         // The card of day 7 holds 1202 back for its 3.6 s, and its closing starts it.
@@ -114,14 +117,14 @@ TEST_P(RouteFaithfulPaths, PlaysFromTheTruthToItsEnding) {
         EXPECT_NEAR(started1202 - loaded1202, 101, 1);
         // Eight messages in 1202 and her five characters in 1206, in order.
         std::vector<int> from;
-        for (const TalkData& t : m.talkDataArray2) from.push_back(t.charaNo);
+        for (const TalkData& t : m.state().talkDataArray2) from.push_back(t.charaNo);
         EXPECT_EQ(from, (std::vector<int>{2, 0, 0, 2, 2, 0, 2, 0, 2}));
-        ASSERT_FALSE(m.talkDataArray2.empty());
-        EXPECT_EQ(m.talkDataArray2.back().msg, "我喜欢你。");
-        EXPECT_TRUE(m.talkDataArray1.empty()) << "the girlfriend's chat is untouched";
+        ASSERT_FALSE(m.state().talkDataArray2.empty());
+        EXPECT_EQ(m.state().talkDataArray2.back().msg, "我喜欢你。");
+        EXPECT_TRUE(m.state().talkDataArray1.empty()) << "the girlfriend's chat is untouched";
     } else {
         EXPECT_EQ(loaded1202, -1);
-        EXPECT_TRUE(m.talkDataArray2.empty());
+        EXPECT_TRUE(m.state().talkDataArray2.empty());
     }
 }
 
@@ -146,16 +149,16 @@ TEST_P(RouteFaithfulReplays, FollowTheirListWhateverTheGalGauge) {
     const Replay& r = GetParam();
     Game game(dir.path(), {}, &classes);
     Main& m = game.m();
-    m.gaugePoint = {60, r.playedGal};
+    restoreWith(m, [&](GameState& state) { state.gaugePoint = {60, r.playedGal}; });
     StoryDriver player(game, {});
     player.startAtSection(7, 1000);
     ASSERT_TRUE(player.play([&] { return endingOpen(m); }, 60000)) << player.where();
     ASSERT_EQ(player.route, r.played);
-    const std::vector<int> sequence = m.sequenceArray;
-    const std::vector<int> cleared = m.endClearFlg;
-    for (int n : r.replayed) m.secInFlgArray[size_t(n)] = 0;
+    const std::vector<int> sequence = m.state().sequenceArray;
+    const std::vector<int> cleared = m.state().endClearFlg;
+    restoreWith(m, [&](GameState& state) { for (int n : r.replayed) state.secInFlgArray[size_t(n)] = 0; });
 
-    m.playEndNo = r.endNo;
+    restoreWith(m, [&](GameState& state) { state.playEndNo = r.endNo; });
     m.moveScene(Main::SCENE_GAME2);
     bool replaying = false, barSeen = false, cardSeen = false;
     ASSERT_TRUE(player.play(
@@ -164,7 +167,7 @@ TEST_P(RouteFaithfulReplays, FollowTheirListWhateverTheGalGauge) {
             if (!s || s->playMode != GameScene::PLAYMODE_REPLAY) return false;
             replaying = true;
             barSeen |= s->info_bar && s->info_bar->_isActive();
-            cardSeen |= m.sectionNo == 1202 && cardUp(*s);
+            cardSeen |= m.state().sectionNo == 1202 && cardUp(*s);
             return s->ending_pop && s->ending_pop->stat == PopUp::STAT_OPENED;
         },
         60000))
@@ -178,9 +181,9 @@ TEST_P(RouteFaithfulReplays, FollowTheirListWhateverTheGalGauge) {
     game.frames(EndingPop::FRAME_LAST + 60);
     ASSERT_TRUE(s.ending_pop->title_btn);
     EXPECT_FALSE(s.ending_pop->title_btn->visible());
-    EXPECT_EQ(m.endClearFlg, cleared) << "a replay records no ending";
-    EXPECT_EQ(m.sequenceArray, sequence);
-    for (int n : r.replayed) EXPECT_EQ(m.secInFlgArray[size_t(n)], 1) << n << " is still marked visited";
+    EXPECT_EQ(m.state().endClearFlg, cleared) << "a replay records no ending";
+    EXPECT_EQ(m.state().sequenceArray, sequence);
+    for (int n : r.replayed) EXPECT_EQ(m.state().secInFlgArray[size_t(n)], 1) << n << " is still marked visited";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEndings, RouteFaithfulReplays,
@@ -195,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(BothEndings, RouteFaithfulReplays,
 TEST_F(RouteFaithfulPlay, AContinueAtDaySevenWaitsForItsCard) {
     Game game(dir.path(), {}, &classes);
     Main& m = game.m();
-    m.gaugePoint = {60, 100};
+    restoreWith(m, [&](GameState& state) { state.gaugePoint = {60, 100}; });
     StoryDriver player(game, {});
     player.startAtSection(7, 1202);
     int frame = 0, cardSeen = -1, startedAt = -1;

@@ -14,6 +14,7 @@
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
 #include "story/StoryFixture.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -213,13 +214,15 @@ TEST_F(RouteFaithfulSheets, OnlyAFullGalGaugeLeadsIntoDaySeven) {
         auto s = build(m, 1003);
         s->nextSecNoArray = *SectionPro::getNextSecNoArray(1003);
         s->nowPageNo = f.page;
-        m.gaugePoint = {50, f.gal};
-        m.gaugeAddPoint = {0, f.pending};
+        restoreWith(m, [&](GameState& state) {
+            state.gaugePoint = {50, f.gal};
+            state.gaugeAddPoint = {0, f.pending};
+        });
         for (int asked : {0, 1, 2})
             EXPECT_EQ(s->getNextSectionNo(asked), f.next) << "gal " << f.gal << " page " << f.page;
         EXPECT_EQ(s->selectNo, 0);
     }
-    EXPECT_EQ(m.flagManager->getObjStat("Section1003"), 0);
+    EXPECT_EQ(m.flagManager()->getObjStat("Section1003"), 0);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "shell/FlagManager.h"
 #include "shell/Main.h"
 #include "story/StoryDriver.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 
@@ -169,9 +170,9 @@ struct RouteSolver::Impl {
     }
 
     void setFlags(const State& s) {
-        if (s.flag0 != lastFlag0) main.flagManager->setObjStat(Section::className(kPrologueSection), lastFlag0 = s.flag0);
+        if (s.flag0 != lastFlag0) main.flagManager()->setObjStat(Section::className(kPrologueSection), lastFlag0 = s.flag0);
         if (s.flag35 != lastFlag35)
-            main.flagManager->setObjStat(Section::className(kFlagWritingSection), lastFlag35 = s.flag35);
+            main.flagManager()->setObjStat(Section::className(kFlagWritingSection), lastFlag35 = s.flag35);
     }
 
     // What leaving the section's last page with this branch does, asked of the section itself.
@@ -181,8 +182,10 @@ struct RouteSolver::Impl {
         if (cached && in.leaves[slot]) return *in.leaves[slot];
         Section& sec = *in.section;
         sec.selectNo = branch;
-        main.gaugePoint = {s.k, s.g};
-        main.gaugeAddPoint = {s.pk, s.pg};
+        restoreWith(main, [&](GameState& state) {
+            state.gaugePoint = {s.k, s.g};
+            state.gaugeAddPoint = {s.pk, s.pg};
+        });
         setFlags(s);
         const int endFlg = sec.endFlg, endNo = sec.endNo;
         const int next = sec.getNextSectionNo();

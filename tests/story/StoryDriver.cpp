@@ -15,6 +15,7 @@
 #include "shell/ItemManager.h"
 #include "shell/MainFixture.h"
 #include "support/SceneOf.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 
@@ -58,12 +59,12 @@ std::vector<int> heldItems() {
 std::vector<int> clearedBadEnds(const Main& m) {
     std::vector<int> out;
     for (int n = 0; n < Main::BAD_END_NUM; ++n)
-        if (m.badEndClearFlg[size_t(n)]) out.push_back(n);
+        if (m.state().badEndClearFlg[size_t(n)]) out.push_back(n);
     return out;
 }
 
 GameScene* sceneOf(Main& m) {
-    if (m.gameScene2 && m.nowScene == m.gameScene2) return replaySceneOf(m);
+    if (m.gameScene2() && m.nowScene() == m.gameScene2()) return replaySceneOf(m);
     return gameSceneOf(m);
 }
 
@@ -78,13 +79,15 @@ bool StoryDriver::play(const std::function<bool()>& done, int maxFrames) {
     Main& m = game_.m();
     if (!started_) {
         game_.settle();
-        m.gameStartFlg = 1;
+        restoreWith(m, [&](GameState& state) { state.gameStartFlg = 1; });
         if (startChapter_ > 0) {
-            m.chapterNo = startChapter_;
-            m.sectionNo = startSection_;
+            restoreWith(m, [&](GameState& state) {
+                state.chapterNo = startChapter_;
+                state.sectionNo = startSection_;
+            });
         }
         if (replayEnd_ >= 0) {
-            m.playEndNo = replayEnd_;
+            restoreWith(m, [&](GameState& state) { state.playEndNo = replayEnd_; });
             m.moveScene(Main::SCENE_GAME2);
         } else {
             m.moveScene(Main::SCENE_GAME);
@@ -94,7 +97,7 @@ bool StoryDriver::play(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
         step();
-        if (m.sectionNo >= 0 && (route.empty() || route.back() != m.sectionNo)) route.push_back(m.sectionNo);
+        if (m.state().sectionNo >= 0 && (route.empty() || route.back() != m.state().sectionNo)) route.push_back(m.state().sectionNo);
     }
     return done();
 }
@@ -105,16 +108,16 @@ bool StoryDriver::playUntilStarted(int sectionNo, int maxFrames) {
         [&] {
             GameScene* g = gameSceneOf(m);
             // A fresh scene has loaded it (which marks it visited) and started it.
-            return g && g->started && g->section && m.sectionNo == sectionNo && !m.loadingMC &&
-                   m.secInFlgArray[size_t(sectionNo)] == 1 && route.size() > 1;
+            return g && g->started && g->section && m.state().sectionNo == sectionNo && !m.loadingMC() &&
+                   m.state().secInFlgArray[size_t(sectionNo)] == 1 && route.size() > 1;
         },
         maxFrames);
 }
 
 std::string StoryDriver::where() const {
     Main& m = game_.m();
-    std::string page = m.gameScene && gameSceneOf(m)->section ? std::to_string(gameSceneOf(m)->section->nowPageNo) : "-";
-    return "section " + std::to_string(m.sectionNo) + " page " + page + ", last popup " + lastPopup_;
+    std::string page = m.gameScene() && gameSceneOf(m)->section ? std::to_string(gameSceneOf(m)->section->nowPageNo) : "-";
+    return "section " + std::to_string(m.state().sectionNo) + " page " + page + ", last popup " + lastPopup_;
 }
 
 void StoryDriver::step() {
@@ -125,9 +128,9 @@ void StoryDriver::step() {
         --releaseIn_;
     } else if (cooldown_ > 0) {
         --cooldown_;
-    } else if (Main& m = game_.m(); !m.loadingMC) {
+    } else if (Main& m = game_.m(); !m.loadingMC()) {
         GameScene* scene = sceneOf(m);  // the game, or a replay
-        if (scene && m.nowScene.get() == scene && !actOnPopups(*scene)) tap(kBoard);
+        if (scene && m.nowScene() == scene && !actOnPopups(*scene)) tap(kBoard);
     }
     game_.frames(1);
 }

@@ -6,8 +6,8 @@
 
 namespace tavro::test {
 
-inline GameScene* gameSceneOf(const Main& m) { return static_cast<GameScene*>(m.gameScene.get()); }
-inline GameScene* replaySceneOf(const Main& m) { return static_cast<GameScene*>(m.gameScene2.get()); }
-inline TitleScene* titleSceneOf(const Main& m) { return static_cast<TitleScene*>(m.titleScene.get()); }
+inline GameScene* gameSceneOf(const Main& m) { return static_cast<GameScene*>(m.gameScene()); }
+inline GameScene* replaySceneOf(const Main& m) { return static_cast<GameScene*>(m.gameScene2()); }
+inline TitleScene* titleSceneOf(const Main& m) { return static_cast<TitleScene*>(m.titleScene()); }
 
 }  // namespace tavro::test

@@ -35,7 +35,7 @@ Section1003::Section1003(Main& m, GameHost* g, int startNo) : StorySection(m, g,
 
 int Section1003::getNextSectionNo(int) {
     const int galFull = Main::GAUGE_MAX;
-    return Section::getNextSectionNo(main.gaugePoint[Main::CHARA_NO_GAL - 1] >= galFull ? 0 : 1);
+    return Section::getNextSectionNo(main.state().gaugePoint[Main::CHARA_NO_GAL - 1] >= galFull ? 0 : 1);
 }
 
 }  // namespace tavro

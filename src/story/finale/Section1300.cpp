@@ -30,7 +30,7 @@ Section1300::Section1300(Main& m, GameHost* g, int startNo) : StorySection(m, g,
 
 // No choice here: only the girlfriend gauge at the moment the last page is left decides.
 int Section1300::getNextSectionNo(int) {
-    return Section::getNextSectionNo(main.gaugePoint[0] < KANO_FAITHFUL_POINT ? 0 : 1);
+    return Section::getNextSectionNo(main.state().gaugePoint[0] < KANO_FAITHFUL_POINT ? 0 : 1);
 }
 
 }  // namespace tavro

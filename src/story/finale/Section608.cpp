@@ -61,7 +61,7 @@ void Section608::_start() {
 // the ending is set before the last page is left.
 int Section608::getNextSectionNo(int) {
     int branch = 1;
-    if (main.gaugePoint[1] < GAL_ROUTE_POINT) {
+    if (main.state().gaugePoint[1] < GAL_ROUTE_POINT) {
         branch = 0;
         endFlg = 1;
         endNo = END_NO;

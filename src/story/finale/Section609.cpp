@@ -59,7 +59,7 @@ Section609::Section609(Main& m, GameHost* g, int startNo) : StorySection(m, g, s
 }
 
 int Section609::getNextSectionNo(int) {
-    return Section::getNextSectionNo(main.gaugePoint[1] < GAL_CARES_POINT ? 0 : 1);
+    return Section::getNextSectionNo(main.state().gaugePoint[1] < GAL_CARES_POINT ? 0 : 1);
 }
 
 }  // namespace tavro

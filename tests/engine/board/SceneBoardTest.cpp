@@ -13,6 +13,7 @@
 #include "platform/services/TempDir.h"
 #include "shell/MainFixture.h"
 #include "support/SceneOf.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -34,8 +35,10 @@ protected:
         sections.add<BoardStory>(Section::className(0));
         game = std::make_unique<Game>(dir.path(), Device{}, &sections);
         game->settle();
-        m().startPopFlg = 1;  // straight into the section, no start card
-        m().textSpeed = 2;
+        restoreWith(m(), [&](GameState& state) {
+            state.startPopFlg = 1;  // straight into the section, no start card
+            state.textSpeed = 2;
+        });
         m().moveScene(Main::SCENE_GAME);
         game->settle();
         scene = gameSceneOf(m());

@@ -10,6 +10,7 @@
 #include "text/HtmlText.h"
 #include "text/TextField.h"
 #include "text/Utf16.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(SerifBoardTest, TypesAPageAtEachTextSpeedFromItsFirstTick) {
     // A 10-character page: every 3 ticks at slow, every 2 at normal, every tick at fast; the
     // first character comes 1 to 3, 1 to 2 or exactly 1 tick after the page starts.
     for (const Case c : {Case{0, 28, 30}, Case{1, 19, 20}, Case{2, 10, 10}}) {
-        m().textSpeed = c.textSpeed;
+        restoreWith(m(), [&](GameState& state) { state.textSpeed = c.textSpeed; });
         for (int phase = 0; phase < 3; ++phase) {
             // Another line first, so the new page starts at each point of the wait (the wait
             // counter is never reset); the setting takes effect from the tick after it is read.
@@ -97,7 +98,7 @@ TEST_F(SerifBoardTest, TypesAPageAtEachTextSpeedFromItsFirstTick) {
 }
 
 TEST_F(SerifBoardTest, SlowTypingAddsOneCharacterEveryThirdTick) {
-    m().textSpeed = 0;
+    restoreWith(m(), [&](GameState& state) { state.textSpeed = 0; });
     primeSpeed();
     board->_open("", "一二三四");
     size_t last = 0;
@@ -122,7 +123,7 @@ TEST_F(SerifBoardTest, SlowTypingAddsOneCharacterEveryThirdTick) {
 }
 
 TEST_F(SerifBoardTest, PressesFinishThePageTurnItAndCloseTheLine) {
-    m().textSpeed = 2;
+    restoreWith(m(), [&](GameState& state) { state.textSpeed = 2; });
     // Five display lines: two pages.
     const std::string text = "第一行\n第二行\n第三行\n第四行\n第五行";
     board->_open("[カノジョ]", text);
@@ -153,7 +154,7 @@ TEST_F(SerifBoardTest, PressesFinishThePageTurnItAndCloseTheLine) {
 }
 
 TEST_F(SerifBoardTest, APageTypedOutByItselfShowsTheMarkOnlyOnTheLastPage) {
-    m().textSpeed = 2;
+    restoreWith(m(), [&](GameState& state) { state.textSpeed = 2; });
     primeSpeed();
     board->_open("", rep("a\n", 4) + "b");
     EXPECT_EQ(ticksToType(), 8);
@@ -177,7 +178,7 @@ TEST_F(SerifBoardTest, TheNameTagShowsTheSpeakerOrTheNarrationLook) {
 }
 
 TEST_F(SerifBoardTest, TypingShowsTokensColouredAndNeverHalfACharacterOrTag) {
-    m().textSpeed = 2;
+    restoreWith(m(), [&](GameState& state) { state.textSpeed = 2; });
     primeSpeed();
     board->_open("", "[ギャル]😀\n<font size=18>嘘</font>");
     std::vector<std::string> texts;
@@ -203,7 +204,7 @@ TEST_F(SerifBoardTest, TypingShowsTokensColouredAndNeverHalfACharacterOrTag) {
 }
 
 TEST_F(SerifBoardTest, AWhisperCutInsideItsTagStillShowsAtSize18) {
-    m().textSpeed = 2;
+    restoreWith(m(), [&](GameState& state) { state.textSpeed = 2; });
     // The tags count in the 22 characters, so the line feed of the cut lands inside the tag.
     const std::string line = "她压低声音说：<font size=\"18\">别告诉任何人</font>";
     board->_open("", line);

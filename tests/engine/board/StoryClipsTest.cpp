@@ -114,27 +114,27 @@ TEST_F(StoryClipsTest, TheHiddenClipWaitsOnFrame1UntilPlayedAndComesBackHidden) 
 }
 
 TEST_F(StoryClipsTest, AStillUnlocksItsGalleryPictureOnceWhenBuilt) {
-    ASSERT_EQ(m().stillClearFlg[6], 0);
+    ASSERT_EQ(m().state().stillClearFlg[6], 0);
     auto still = assets().createClip("Still7");
     EXPECT_NE(dynamic_cast<Still*>(still.get()), nullptr);
-    EXPECT_EQ(m().stillClearFlg[6], 1);
-    EXPECT_EQ(m().so_main->get("stillClearFlg")[6], 1);
+    EXPECT_EQ(m().state().stillClearFlg[6], 1);
+    EXPECT_EQ(m().mainRecord().get("stillClearFlg")[6], 1);
     for (int n = 0; n < Main::STILL_NUM; ++n) {
         if (n != 6) {
-            EXPECT_EQ(m().stillClearFlg[size_t(n)], 0) << n;
+            EXPECT_EQ(m().state().stillClearFlg[size_t(n)], 0) << n;
         }
     }
     // Seen again: nothing changes. Every still maps to its own gallery number.
     assets().createClip("Still7");
-    EXPECT_EQ(m().stillClearFlg[6], 1);
+    EXPECT_EQ(m().state().stillClearFlg[6], 1);
     for (int n = Still::STILL_MIN; n <= Still::STILL_MAX; ++n) assets().createClip("Still" + std::to_string(n));
-    EXPECT_EQ(m().stillClearFlg, std::vector<int>(Main::STILL_NUM, 1));
+    EXPECT_EQ(m().state().stillClearFlg, std::vector<int>(Main::STILL_NUM, 1));
 
     // The unlock was flushed: a fresh start on the same data folder reads it back.
     game.reset();
     game = std::make_unique<Game>(dir.path());
     game->settle();
-    EXPECT_EQ(m().stillClearFlg, std::vector<int>(Main::STILL_NUM, 1));
+    EXPECT_EQ(m().state().stillClearFlg, std::vector<int>(Main::STILL_NUM, 1));
 }
 
 TEST_F(StoryClipsTest, AStillUnlocksWhenTheFrameHoldingItIsEntered) {
@@ -151,11 +151,11 @@ TEST_F(StoryClipsTest, AStillUnlocksWhenTheFrameHoldingItIsEntered) {
     holder->finishBuild();
     holder->stop();
     stage().addChild(holder);
-    EXPECT_EQ(m().stillClearFlg[6], 0) << "not on the frames before it";
+    EXPECT_EQ(m().state().stillClearFlg[6], 0) << "not on the frames before it";
     holder->gotoAndStop(2);
     ASSERT_NE(holder->child("still"), nullptr);
-    EXPECT_EQ(m().stillClearFlg[6], 1);
-    EXPECT_EQ(m().so_main->get("stillClearFlg")[6], 1);
+    EXPECT_EQ(m().state().stillClearFlg[6], 1);
+    EXPECT_EQ(m().mainRecord().get("stillClearFlg")[6], 1);
     stage().removeChild(holder.get());
 }
 

@@ -2,6 +2,7 @@
 // and closes the bar with its buttons, and runs the interrogation gauge in the bar's place.
 #include "engine/hud/HudFixture.h"
 #include "support/SceneOf.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -12,11 +13,13 @@ protected:
         registerSections(sections, {0});
         game = std::make_unique<Game>(dir.path(), Device{}, &sections);
         game->settle();
-        game->m().startPopFlg = 1;  // the prologue then opens the bar at once
+        restoreWith(game->m(), [&](GameState& state) {
+            state.startPopFlg = 1;  // the prologue then opens the bar at once
+        });
         game->m().moveScene(Main::SCENE_GAME);
         game->settle();
         game->frames(30);
-        ASSERT_NE(game->m().gameScene, nullptr);
+        ASSERT_NE(game->m().gameScene(), nullptr);
         scene = gameSceneOf(game->m());
         ASSERT_NE(scene->info_bar, nullptr);
         ASSERT_NE(scene->at_gauge, nullptr);

@@ -6,6 +6,7 @@
 #include "services/RecordStore.h"
 #include "services/Services.h"
 #include "text/TextField.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -17,23 +18,23 @@ constexpr int GAL = Smapho::CHARA_GAL;
 
 TEST_F(PhoneTest, ReceivedMessageMovesTheMarkBeforeItIsAppended) {
     sp().addTalkData(KANO, 0, "在吗？");
-    EXPECT_EQ(main().kidokuMemory[KANO], -1);  // marked on the empty chat
-    ASSERT_EQ(main().talkDataArray1.size(), 1u);
-    EXPECT_EQ(main().talkDataArray1[0].charaNo, KANO);
-    EXPECT_EQ(main().talkDataArray1[0].kidokuFlg, 0);
+    EXPECT_EQ(main().state().kidokuMemory[KANO], -1);  // marked on the empty chat
+    ASSERT_EQ(main().state().talkDataArray1.size(), 1u);
+    EXPECT_EQ(main().state().talkDataArray1[0].charaNo, KANO);
+    EXPECT_EQ(main().state().talkDataArray1[0].kidokuFlg, 0);
 
     sp().addTalkData(KANO, 1, "在的");
     sp().addTalkData(KANO, 1, "怎么了？");
-    EXPECT_EQ(main().kidokuMemory[KANO], -1);  // the hero's messages leave the mark alone
+    EXPECT_EQ(main().state().kidokuMemory[KANO], -1);  // the hero's messages leave the mark alone
     showChat(KANO);
-    EXPECT_EQ(main().talkDataArray1[0].kidokuFlg, 1);  // seen once the page shows it
+    EXPECT_EQ(main().state().talkDataArray1[0].kidokuFlg, 1);  // seen once the page shows it
     ASSERT_EQ(column().objArray.size(), 3u);
     EXPECT_EQ(heroBox(1)->status_txt->text(), "");
     EXPECT_EQ(heroBox(2)->status_txt->text(), "");
 
     // her answer marks both of the hero's messages read first
     sp().addTalkData(KANO, 0, "没事");
-    EXPECT_EQ(main().kidokuMemory[KANO], 2);
+    EXPECT_EQ(main().state().kidokuMemory[KANO], 2);
     ASSERT_EQ(column().objArray.size(), 4u);
     EXPECT_EQ(heroBox(1)->status_txt->text(), TalkBox_S::KIDOKU_TEXT);
     EXPECT_EQ(heroBox(2)->status_txt->text(), TalkBox_S::KIDOKU_TEXT);
@@ -41,11 +42,11 @@ TEST_F(PhoneTest, ReceivedMessageMovesTheMarkBeforeItIsAppended) {
 
     // the hero's message with no chat named goes to the chat shown
     sp().addTalkData(0, 1, "好的");
-    EXPECT_EQ(main().talkDataArray1.back().charaNo, 0);
-    EXPECT_EQ(main().talkDataArray1.back().msg, "好的");
+    EXPECT_EQ(main().state().talkDataArray1.back().charaNo, 0);
+    EXPECT_EQ(main().state().talkDataArray1.back().msg, "好的");
     EXPECT_EQ(heroBox(4)->status_txt->text(), "");
     sp().kidokuTalkData(KANO);
-    EXPECT_EQ(main().kidokuMemory[KANO], 4);
+    EXPECT_EQ(main().state().kidokuMemory[KANO], 4);
     EXPECT_EQ(heroBox(4)->status_txt->text(), TalkBox_S::KIDOKU_TEXT);
     EXPECT_TRUE(heroBox(4)->status_txt->visible());
 
@@ -53,9 +54,9 @@ TEST_F(PhoneTest, ReceivedMessageMovesTheMarkBeforeItIsAppended) {
     sp().addTalkData(3, 0, "?");
     sp().addTalkData(3, 1, "?");
     sp().kidokuTalkData(3);
-    EXPECT_EQ(main().talkDataArray1.size(), 5u);
-    EXPECT_TRUE(main().talkDataArray2.empty());
-    EXPECT_EQ(main().kidokuMemory, (std::vector<int>{0, 4, 0}));
+    EXPECT_EQ(main().state().talkDataArray1.size(), 5u);
+    EXPECT_TRUE(main().state().talkDataArray2.empty());
+    EXPECT_EQ(main().state().kidokuMemory, (std::vector<int>{0, 4, 0}));
 }
 
 TEST_F(PhoneTest, FirstHeroMessageShowsReadAtOnce) {
@@ -68,13 +69,13 @@ TEST_F(PhoneTest, FirstHeroMessageShowsReadAtOnce) {
 }
 
 TEST_F(PhoneTest, RebuildMarksSeenWhileClosedOnlyForTheChatShown) {
-    main().smaphoModeStat = Main::CHARA_NO_GAL;
+    restoreWith(main(), [&](GameState& state) { state.smaphoModeStat = Main::CHARA_NO_GAL; });
     showChat(KANO);
     EXPECT_FALSE(phone->_isActive());
     sp().addTalkData(KANO, 0, "晚安");
     sp().addTalkData(GAL, 0, "睡了吗");
-    EXPECT_EQ(main().talkDataArray1[0].kidokuFlg, 1);
-    EXPECT_EQ(main().talkDataArray2[0].kidokuFlg, 0);
+    EXPECT_EQ(main().state().talkDataArray1[0].kidokuFlg, 1);
+    EXPECT_EQ(main().state().talkDataArray2[0].kidokuFlg, 0);
     EXPECT_FALSE(list().list1->child("midoku_mark")->visible());
     EXPECT_TRUE(list().list2->child("midoku_mark")->visible());
     // a message of the hero's own as the last one hides the mark
@@ -108,7 +109,7 @@ TEST_F(PhoneTest, GalRowShowsOnlyInGalMode) {
     sp().addTalkData(GAL, 0, "嗨");
     EXPECT_TRUE(list().list1->visible());
     EXPECT_FALSE(list().list2->visible());
-    main().smaphoModeStat = Main::CHARA_NO_GAL;
+    restoreWith(main(), [&](GameState& state) { state.smaphoModeStat = Main::CHARA_NO_GAL; });
     phone->_open();  // the list is redrawn when the phone starts opening
     EXPECT_TRUE(list().list2->visible());
     EXPECT_EQ(list().list2->currentFrame(), 2);
@@ -213,25 +214,25 @@ TEST_F(PhoneTest, DamagedRestoredChatsDoNotBreakThePhone) {
     so.set("td_ChNoArray2", "broken");
     so.set("td_kidokuFlgArray2", json::array({1}));
     so.set("kidokuMemory", json::array({0}));
-    ASSERT_TRUE(main().loadGameData(&so));
-    ASSERT_EQ(main().talkDataArray1.size(), 2u);
-    EXPECT_TRUE(main().talkDataArray2.empty());
-    ASSERT_EQ(main().kidokuMemory.size(), 3u);
+    ASSERT_TRUE(main().saveStore().loadGameData(main().state(), &so));
+    ASSERT_EQ(main().state().talkDataArray1.size(), 2u);
+    EXPECT_TRUE(main().state().talkDataArray2.empty());
+    ASSERT_EQ(main().state().kidokuMemory.size(), 3u);
 
     // the live phone sees the restored lists (it holds Main's, not copies)
     showChat(KANO);
     ASSERT_EQ(column().objArray.size(), 2u);
     EXPECT_NE(heroBox(0), nullptr);
     EXPECT_EQ(otherBox(1)->chara_icon->currentFrame(), KANO);
-    EXPECT_EQ(main().talkDataArray1[1].kidokuFlg, 1);
+    EXPECT_EQ(main().state().talkDataArray1[1].kidokuFlg, 1);
 
     // marks shorter than the chats, or far past them, read safely
-    main().kidokuMemory = {5};
+    restoreWith(main(), [&](GameState& state) { state.kidokuMemory = {5}; });
     sp().addTalkData(KANO, 1, "嗯");
     EXPECT_EQ(heroBox(2)->status_txt->text(), "");
     sp().addTalkData(GAL, 0, "喂");
-    EXPECT_EQ(main().kidokuMemory, (std::vector<int>{5, 0, -1}));
-    main().kidokuMemory[KANO] = 99;
+    EXPECT_EQ(main().state().kidokuMemory, (std::vector<int>{5, 0, -1}));
+    restoreWith(main(), [&](GameState& state) { state.kidokuMemory[KANO] = 99; });
     sp().openTalkPage(KANO, 0);
     talk()._reload(1);
     EXPECT_EQ(heroBox(2)->status_txt->text(), TalkBox_S::KIDOKU_TEXT);

@@ -58,7 +58,7 @@ protected:
 
     // Channels an effect is sounding on.
     int channels(std::string_view id) {
-        SeSound* se = main().seMaster->getSeSound(id);
+        SeSound* se = main().seMaster()->getSeSound(id);
         return se ? se->getPlayingNum() : -1;
     }
     int startsOf(const std::string& id) {

@@ -118,12 +118,12 @@ TEST_F(PhoneTest, CallStatesShowTheirFrameAndPlayTheirSounds) {
     EXPECT_EQ(call().currentFrame(), 5);
     EXPECT_EQ(call().icon->currentFrame(), 1);
     EXPECT_EQ(channels(SeRegister::SE_PHONE_CALLFROM), 1);
-    const ChannelId first = main().seMaster->getSeSound(SeRegister::SE_PHONE_CALLFROM)->channelList.at(0);
+    const ChannelId first = main().seMaster()->getSeSound(SeRegister::SE_PHONE_CALLFROM)->channelList.at(0);
 
     // set again: the ring starts over on one channel
     sp().setPhoneStat(PhonePhonePage::STAT_CALLFROM, Smapho::CHARA_KANO);
     EXPECT_EQ(channels(SeRegister::SE_PHONE_CALLFROM), 1);
-    EXPECT_NE(main().seMaster->getSeSound(SeRegister::SE_PHONE_CALLFROM)->channelList.at(0), first);
+    EXPECT_NE(main().seMaster()->getSeSound(SeRegister::SE_PHONE_CALLFROM)->channelList.at(0), first);
     EXPECT_EQ(startsOf("SE_PHONE_CALLFROM"), 2);
 
     // closing the popup does not silence it; a chat page does

@@ -18,6 +18,7 @@
 #include "shell/SeSound.h"
 #include "text/TextField.h"
 #include "support/SceneOf.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -47,10 +48,12 @@ protected:
         sections.add<MessengerSection>(Section::className(0));
         game = std::make_unique<Game>(dir.path(), Device{}, &sections);
         game->settle();
-        m().startPopFlg = 1;  // straight into the section
+        restoreWith(m(), [&](GameState& state) {
+            state.startPopFlg = 1;  // straight into the section
+        });
         m().moveScene(Main::SCENE_GAME);
         game->settle();
-        ASSERT_TRUE(m().gameScene);
+        ASSERT_TRUE(m().gameScene());
         ASSERT_TRUE(gameSceneOf(m())->started);
         ASSERT_NE(scene().phone_pop, nullptr);
     }
@@ -68,7 +71,7 @@ protected:
         for (const std::string& s : m().soundsStarted()) n += s == id;
         return n;
     }
-    int channels(std::string_view id) { return m().seMaster->getSeSound(id)->getPlayingNum(); }
+    int channels(std::string_view id) { return m().seMaster()->getSeSound(id)->getPlayingNum(); }
 
     SectionClasses sections;
     TempDir dir;
@@ -83,7 +86,7 @@ TEST_F(PhoneScenario, MessageCallAndReadMarksThroughThePages) {
 
     advance();  // 1
     EXPECT_EQ(startsOf("SE_LIME2"), 1);
-    ASSERT_EQ(m().talkDataArray1.size(), 1u);
+    ASSERT_EQ(m().state().talkDataArray1.size(), 1u);
     EXPECT_TRUE(row1.child("midoku_mark")->visible());
     EXPECT_EQ(row1.child<TextField>("msg_text")->text(), "在吗？");
 
@@ -94,13 +97,13 @@ TEST_F(PhoneScenario, MessageCallAndReadMarksThroughThePages) {
 
     advance();  // 3
     EXPECT_TRUE(sp().talk_page->isOpened());
-    EXPECT_EQ(m().talkDataArray1[0].kidokuFlg, 1);
+    EXPECT_EQ(m().state().talkDataArray1[0].kidokuFlg, 1);
     EXPECT_FALSE(row1.child("midoku_mark")->visible());
 
     advance();  // 4
-    ASSERT_EQ(m().talkDataArray1.size(), 2u);
-    EXPECT_EQ(m().talkDataArray1[1].charaNo, 0);
-    EXPECT_EQ(m().kidokuMemory[KANO], 1);
+    ASSERT_EQ(m().state().talkDataArray1.size(), 2u);
+    EXPECT_EQ(m().state().talkDataArray1[1].charaNo, 0);
+    EXPECT_EQ(m().state().kidokuMemory[KANO], 1);
     auto* hero = dynamic_cast<TalkBox_S*>(sp().talk_page->_container->objArray.at(1));
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->status_txt->text(), "既読");
@@ -129,7 +132,7 @@ TEST_F(PhoneScenario, MessageCallAndReadMarksThroughThePages) {
     EXPECT_EQ(phone.stat, PhonePop::STAT_CLOSED);
     EXPECT_FALSE(phone.visible());
     // the chats are Main's: what the phone added is in the game state
-    EXPECT_EQ(m().talkDataArray1[1].msg, "在的");
+    EXPECT_EQ(m().state().talkDataArray1[1].msg, "在的");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "assets/AssetLibrary.h"
 #include "runtime/Runtime.h"
 #include "shell/ShellState.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -200,7 +201,7 @@ TEST_F(SceneTest, APagesMusicZeroIsSilenceAndNoMusicKeepsTheTrack) {
         s.add();
     });
     GameScene& g = play(0, 0);
-    BgmMaster& bgm = *m().bgmMaster;
+    BgmMaster& bgm = *m().bgmMaster();
     auto playing = [&] { return bgm.mainChannel != 0 && game->rt->audio().playing(bgm.mainChannel); };
     frames(60);  // past the scene's own fade to silence
     ASSERT_EQ(bgm.mainSoundFlg, 5);
@@ -252,14 +253,14 @@ TEST_F(SceneTest, AChainThroughTheGraphCountsAndWritesThePlayRecord) {
     def(23, [](TestSection& s) { s.add().setLimitQ(1); });
     def(26, [](TestSection& s) { s.add(); s.add(); });
     GameScene& g = play(0, 0);
-    EXPECT_EQ(m().sequenceArray[0], 0);
+    EXPECT_EQ(m().state().sequenceArray[0], 0);
     EXPECT_TRUE(hasSnapshot(0)) << "written when the scene is built";
     EXPECT_EQ(snapshotFlag(0, TestSection::pageFlag(0, 0)), 0) << "the build's snapshot precedes the first page";
 
     g._tap_section(press);
     ASSERT_EQ(sectionNo(), 23);
-    EXPECT_EQ(m().sequenceNo, 1);
-    EXPECT_EQ(m().sequenceArray[1], -1);
+    EXPECT_EQ(m().state().sequenceNo, 1);
+    EXPECT_EQ(m().state().sequenceArray[1], -1);
     EXPECT_FALSE(hasSnapshot(23));
     {
         SCOPED_TRACE("on disk inside the run");
@@ -281,13 +282,13 @@ TEST_F(SceneTest, AChainThroughTheGraphCountsAndWritesThePlayRecord) {
     ASSERT_EQ(sectionNo(), 26);
     EXPECT_EQ(g.flow().atTimeFlg, 1);
     EXPECT_TRUE(active(g.atStart_pop));
-    EXPECT_EQ(m().flagManager->getObjStat("Section23"), 0);
-    EXPECT_EQ(m().sequenceNo, 2);
-    EXPECT_EQ(m().sequenceArray[2], 26);
+    EXPECT_EQ(m().flagManager()->getObjStat("Section23"), 0);
+    EXPECT_EQ(m().state().sequenceNo, 2);
+    EXPECT_EQ(m().state().sequenceArray[2], 26);
     EXPECT_TRUE(hasSnapshot(26));
     EXPECT_EQ(snapshotFlag(26, TestSection::pageFlag(26, 0)), 1) << "taken after the first page";
     EXPECT_EQ(StoredValues::intOr(m().mainRecord().get("sequenceNo"), -1), 2);
-    for (int n : {0, 23, 26}) EXPECT_EQ(m().secInFlgArray[size_t(n)], 1) << n;
+    for (int n : {0, 23, 26}) EXPECT_EQ(m().state().secInFlgArray[size_t(n)], 1) << n;
     EXPECT_EQ(ShellState::of(m())["pageNo"], 0);
 
     g._tap_section(press);  // the first advance outside the run: the failure banner
@@ -309,9 +310,9 @@ TEST_F(SceneTest, TheDayCardSectionIsWrittenBeforeItsFirstPage) {
     EXPECT_TRUE(active(g.dayStart_pop));
     EXPECT_TRUE(hasSnapshot(1202));
     EXPECT_EQ(snapshotFlag(1202, TestSection::pageFlag(1202, 0)), 0);
-    EXPECT_EQ(m().flagManager->getObjStat(TestSection::pageFlag(1202, 0)), 0) << "not started yet";
+    EXPECT_EQ(m().flagManager()->getObjStat(TestSection::pageFlag(1202, 0)), 0) << "not started yet";
     g.closeDayStartPop();
-    EXPECT_EQ(m().flagManager->getObjStat(TestSection::pageFlag(1202, 0)), 1);
+    EXPECT_EQ(m().flagManager()->getObjStat(TestSection::pageFlag(1202, 0)), 1);
     g.toNext();
     EXPECT_EQ(snapshotFlag(1203, TestSection::pageFlag(1203, 0)), 1);
 }
@@ -330,32 +331,32 @@ TEST_F(SceneTest, AChapterEndRebuildsTheSceneAtTheNextChaptersFirstSection) {
     g.flow().atTimeFlg = 1;
     g.toNext();
     EXPECT_TRUE(active(g.continue_pop));
-    EXPECT_EQ(m().chapterNo, 1);
-    EXPECT_EQ(m().sectionNo, first);
-    EXPECT_EQ(m().sequenceNo, 1);
-    EXPECT_EQ(m().sequenceArray[1], first);
-    EXPECT_EQ(StoredValues::intOr(m().so_section[size_t(first)]->get("chapterNo"), -1), 1);
+    EXPECT_EQ(m().state().chapterNo, 1);
+    EXPECT_EQ(m().state().sectionNo, first);
+    EXPECT_EQ(m().state().sequenceNo, 1);
+    EXPECT_EQ(m().state().sequenceArray[1], first);
+    EXPECT_EQ(StoredValues::intOr(m().saveStore().sectionRecord(first)->get("chapterNo"), -1), 1);
     EXPECT_EQ(m().mainRecord().get("sequenceNo"), 1);
     EXPECT_EQ(m().mainRecord().get("sequenceArray")[1], first);
     for (Ad* ad : m().banners()) EXPECT_EQ(ad->StartFlg(), 0) << "the continue screen stops every banner";
     g.toNext();
-    EXPECT_EQ(m().sequenceNo, 1) << "the end screen takes no further advance";
+    EXPECT_EQ(m().state().sequenceNo, 1) << "the end screen takes no further advance";
 
     const GameScene* old = &g;
     g.closeContinuePop();
     GameScene& fresh = settle();
     EXPECT_NE(&fresh, old);
     EXPECT_EQ(sectionNo(), first);
-    EXPECT_EQ(m().chapterNo, 1);
+    EXPECT_EQ(m().state().chapterNo, 1);
     EXPECT_EQ(fresh.flow().atTimeFlg, 0);
     EXPECT_TRUE(active(fresh.dayStart_pop)) << "a chapter's first section opens with its day card";
 
     // A later launch resumes at the stored position, in the new chapter.
     game.reset();
     game = std::make_unique<Game>(dir.path(), Device{}, &sections);
-    EXPECT_EQ(m().sequenceNo, 1);
-    EXPECT_EQ(m().chapterNo, 1);
-    EXPECT_EQ(m().sectionNo, first);
+    EXPECT_EQ(m().state().sequenceNo, 1);
+    EXPECT_EQ(m().state().chapterNo, 1);
+    EXPECT_EQ(m().state().sectionNo, first);
 }
 
 // The route-progress animation waits while a popup is up: here the fake loading that the next
@@ -376,7 +377,7 @@ TEST_F(SceneTest, TheRouteProgressAnimationNeverOpensOverAPopup) {
             s.add();
         });
         GameScene& g = play(1, 120);
-        m().tutoFlg = 2;
+        restoreWith(m(), [&](GameState& state) { state.tutoFlg = 2; });
         g.setSelectNo(0);  // a choice arms it
         ASSERT_TRUE(g.map2_pop->isOpenable());
         g.toNext();
@@ -397,21 +398,21 @@ TEST_F(SceneTest, ABadEndIsRecordedAndItsRetryResumesAtTheContinueSection) {
     g.setSelectNo(1);
     g.toNext();
     ASSERT_EQ(sectionNo(), 12);
-    EXPECT_EQ(m().sequenceNo, 1);
+    EXPECT_EQ(m().state().sequenceNo, 1);
     g.toNext();
     EXPECT_TRUE(active(g.happyEnd_pop));
-    EXPECT_EQ(m().badEndClearFlg[0], 1);
+    EXPECT_EQ(m().state().badEndClearFlg[0], 1);
     EXPECT_EQ(m().mainRecord().get("badEndClearFlg")[0], 1);
-    EXPECT_EQ(m().endClearFlg, std::vector<int>(6, 0));
+    EXPECT_EQ(m().state().endClearFlg, std::vector<int>(6, 0));
 
     const int seq = g.getSeqNo(g.section->getBadEndContinueSectionNo());
     EXPECT_EQ(seq, 0);
     EXPECT_EQ(g.getSeqNo(999), -1);
-    m().sequenceNo = seq;
+    restoreWith(m(), [&](GameState& state) { state.sequenceNo = seq; });
     m().moveScene(Main::SCENE_GAME);
     settle();
     EXPECT_EQ(sectionNo(), 26);
-    EXPECT_EQ(m().sectionNo, 26);
+    EXPECT_EQ(m().state().sectionNo, 26);
 }
 
 TEST_F(SceneTest, AnEndingIsRecordedAsClearedWithTheSaveMarkTheFirstTime) {
@@ -424,7 +425,7 @@ TEST_F(SceneTest, AnEndingIsRecordedAsClearedWithTheSaveMarkTheFirstTime) {
     frames(100);  // the build's save mark has run out
     g.toNext();
     EXPECT_TRUE(active(g.ending_pop));
-    EXPECT_EQ(m().endClearFlg[2], 1);
+    EXPECT_EQ(m().state().endClearFlg[2], 1);
     EXPECT_EQ(m().mainRecord().get("endClearFlg")[2], 1);
     frames(1);  // the mark plays once the save has landed
     EXPECT_TRUE(g.save_mc->isPlaying());
@@ -458,8 +459,8 @@ TEST_F(SceneTest, AReplayFollowsItsListAndSavesOnlyVisitsAndItems) {
         });
         game = std::make_unique<Game>(caseDir.path(), Device{}, &sections);
         game->settle();
-        const auto sequence = m().sequenceArray;
-        m().playEndNo = 0;
+        const auto sequence = m().state().sequenceArray;
+        restoreWith(m(), [&](GameState& state) { state.playEndNo = 0; });
         GameScene& g = play(7, -1, GameScene::PLAYMODE_REPLAY);
         ASSERT_EQ(sectionNo(), 609);
         EXPECT_FALSE(g.info_bar->_isActive()) << "no info bar in a replay";
@@ -470,9 +471,9 @@ TEST_F(SceneTest, AReplayFollowsItsListAndSavesOnlyVisitsAndItems) {
             g.toNext();
         }
         EXPECT_TRUE(active(g.ending_pop));
-        EXPECT_EQ(m().secInFlgArray[609], 1);
-        EXPECT_EQ(m().secInFlgArray[900], c.reachesEnd ? 1 : 0);
-        EXPECT_EQ(m().secInFlgArray[800], 0) << "never outside the list";
+        EXPECT_EQ(m().state().secInFlgArray[609], 1);
+        EXPECT_EQ(m().state().secInFlgArray[900], c.reachesEnd ? 1 : 0);
+        EXPECT_EQ(m().state().secInFlgArray[800], 0) << "never outside the list";
         {
             m().runtime().services().store().sync();
             RecordStore disk(caseDir.path());
@@ -482,12 +483,12 @@ TEST_F(SceneTest, AReplayFollowsItsListAndSavesOnlyVisitsAndItems) {
             EXPECT_EQ(stored.get("sequenceNo"), 0);
             EXPECT_EQ(stored.get("sequenceArray"), nlohmann::json(sequence));
         }
-        EXPECT_EQ(m().sequenceNo, 0);
-        EXPECT_EQ(m().sequenceArray, sequence);
+        EXPECT_EQ(m().state().sequenceNo, 0);
+        EXPECT_EQ(m().state().sequenceArray, sequence);
         EXPECT_FALSE(hasSnapshot(900));
-        EXPECT_EQ(m().endClearFlg[0], 0);
-        EXPECT_TRUE(m().itemManager->isExistItem(ItemPro::ITEM_SS));
-        EXPECT_EQ(m().stillClearFlg[0], 1) << "the still on the section's frame unlocks";
+        EXPECT_EQ(m().state().endClearFlg[0], 0);
+        EXPECT_TRUE(m().itemManager()->isExistItem(ItemPro::ITEM_SS));
+        EXPECT_EQ(m().state().stillClearFlg[0], 1) << "the still on the section's frame unlocks";
         EXPECT_EQ(m().mainRecord().get("stillClearFlg")[0], 1);
         const auto stored = m().mainRecord().get("itemArray");
         EXPECT_NE(std::find(stored.begin(), stored.end(), ItemPro::ITEM_SS), stored.end());
@@ -579,17 +580,19 @@ TEST_F(SceneTest, ASectionWithoutAClassFallsBackInsteadOfBreakingPlay) {
     def(0, [](TestSection& s) { s.add(); });
     GameScene& g = play(0, 77);
     ASSERT_EQ(sectionNo(), 0);
-    EXPECT_EQ(m().sectionNo, 0);
-    EXPECT_EQ(m().sequenceArray[0], 0);
+    EXPECT_EQ(m().state().sectionNo, 0);
+    EXPECT_EQ(m().state().sequenceArray[0], 0);
     auto* current = g.section.get();
     EXPECT_FALSE(g.loadSection(77));
     EXPECT_EQ(g.section.get(), current);
-    EXPECT_EQ(m().sectionNo, 0);
-    EXPECT_EQ(m().secInFlgArray[77], 0);
+    EXPECT_EQ(m().state().sectionNo, 0);
+    EXPECT_EQ(m().state().secInFlgArray[77], 0);
 
-    m().sequenceNo = 10;  // an empty position: the state stays as it is set here
-    m().chapterNo = 3;    // a chapter with no section of this test at all
-    m().sectionNo = 77;
+    restoreWith(m(), [&](GameState& state) {
+        state.sequenceNo = 10;  // an empty position: the state stays as it is set here
+        state.chapterNo = 3;    // a chapter with no section of this test at all
+        state.sectionNo = 77;
+    });
     m().moveScene(Main::SCENE_GAME);
     for (int i = 0; i < 200 && m().sceneName() != "title"; ++i) frames(1);
     EXPECT_EQ(m().sceneName(), "title");
@@ -605,10 +608,11 @@ TEST_F(SceneTest, ADamagedChapterNumberBecomesThePlayChapterOfTheSection) {
     int position = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stored << " at section " << c.section);
-        if (game) m().sequenceNo = position += 10;  // an empty position: the state set here is played
+        position += 10;  // an empty position: the state set here is played
+        if (game) restoreWith(m(), [&](GameState& state) { state.sequenceNo = position; });
         play(c.stored, c.section);
         EXPECT_EQ(sectionNo(), c.section);
-        EXPECT_EQ(m().chapterNo, c.chapter);
+        EXPECT_EQ(m().state().chapterNo, c.chapter);
     }
 }
 
@@ -624,10 +628,11 @@ TEST_F(SceneTest, AnItemQuestionWithoutTheItemAdvancesInsideItsOwnPage) {
     def(617);
     for (const bool held : {false, true}) {
         SCOPED_TRACE(held);
-        if (game) m().sequenceNo = 20;  // an empty position: start at 603 again
+        // an empty position: start at 603 again
+        if (game) restoreWith(m(), [](GameState& state) { state.sequenceNo = 20; });
         GameScene& g = play(chapter, 603);
-        if (held) m().itemManager->addItem(ItemPro::ITEM_SOCKS);
-        else m().itemManager->delItem(ItemPro::ITEM_SOCKS);
+        if (held) m().itemManager()->addItem(ItemPro::ITEM_SOCKS);
+        else m().itemManager()->delItem(ItemPro::ITEM_SOCKS);
         g._tap_section(press);
         if (held) {
             EXPECT_EQ(sectionNo(), 603);
@@ -636,11 +641,11 @@ TEST_F(SceneTest, AnItemQuestionWithoutTheItemAdvancesInsideItsOwnPage) {
             continue;
         }
         EXPECT_EQ(sectionNo(), 617);
-        EXPECT_EQ(m().flagManager->getObjStat("Section603"), 2);
+        EXPECT_EQ(m().flagManager()->getObjStat("Section603"), 2);
         EXPECT_FALSE(active(g.item_pop));
         EXPECT_FALSE(active(g.fakeLoad_pop)) << "the superseded page stops";
         EXPECT_EQ(g.flow().atTimeFlg, 1) << "the advance left an interrogation section";
-        EXPECT_EQ(m().secInFlgArray[617], 1);
+        EXPECT_EQ(m().state().secInFlgArray[617], 1);
         frames(2);
     }
 }

@@ -11,6 +11,7 @@
 #include "services/Services.h"
 #include "services/StoreIo.h"
 #include "shell/SaveNotice.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(SaveTest, AnEntrySaveTheDiskRefusesIsToldAndLandsWholeWithTheNextSave) {
         EXPECT_EQ(onDisk.open("tavro").get("sequenceNo"), 0);
         EXPECT_FALSE(onDisk.open("tavrosec5").has("initFlg"));
     }
-    EXPECT_EQ(m().sequenceNo, 1) << "play goes on with everything in memory";
+    EXPECT_EQ(m().state().sequenceNo, 1) << "play goes on with everything in memory";
 
     store().io().failWrites(StoreIo::Fault::None);
     g.toNext();
@@ -119,17 +120,21 @@ TEST_F(SaveTest, APositionWithoutACompleteSnapshotResumesFromTheOneBefore) {
         TempDir caseDir;
         game = std::make_unique<Game>(caseDir.path(), Device{}, &sections);
         game->settle();
-        m().gameStartFlg = 1;
-        m().startPopFlg = 1;
+        restoreWith(m(), [&](GameState& state) {
+            state.gameStartFlg = 1;
+            state.startPopFlg = 1;
+        });
         for (int seq : {0, 1, 2}) {
-            m().sequenceNo = seq;
-            m().sectionNo = std::array{0, 5, 12}[size_t(seq)];
-            m().chapterNo = 0;
-            m().gaugePoint = {60 + seq, 1};
+            restoreWith(m(), [&](GameState& state) {
+                state.sequenceNo = seq;
+                state.sectionNo = std::array{0, 5, 12}[size_t(seq)];
+                state.chapterNo = 0;
+                state.gaugePoint = {60 + seq, 1};
+            });
             m().saveSequenceNo();
             m().savePlayData(seq);
         }
-        c.spoil(*m().so_section[12]);
+        c.spoil(*m().saveStore().sectionRecord(12));
         ASSERT_TRUE(store().sync());
 
         game.reset();
@@ -138,9 +143,9 @@ TEST_F(SaveTest, APositionWithoutACompleteSnapshotResumesFromTheOneBefore) {
         game->settle();
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("no complete snapshot"), std::string::npos) << err;
-        EXPECT_EQ(m().sequenceNo, 1);
-        EXPECT_EQ(m().sectionNo, 5);
-        EXPECT_EQ(m().gaugePoint[0], 61);
+        EXPECT_EQ(m().state().sequenceNo, 1);
+        EXPECT_EQ(m().state().sectionNo, 5);
+        EXPECT_EQ(m().state().gaugePoint[0], 61);
         m().moveScene(Main::SCENE_GAME);
         settle();
         EXPECT_EQ(sectionNo(), 5) << "the continue opens the last complete position, not the prologue";

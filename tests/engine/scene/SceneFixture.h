@@ -13,6 +13,7 @@
 #include "shell/StoredValues.h"
 #include "shell/MainFixture.h"
 #include "support/SceneOf.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 
@@ -67,10 +68,12 @@ protected:
             game = std::make_unique<Game>(dir.path(), Device{}, &sections);
             game->settle();
         }
-        m().chapterNo = chapterNo;
-        m().sectionNo = sectionNo;
-        m().startPopFlg = 1;
-        m().gameStartFlg = 1;
+        restoreWith(m(), [&](GameState& state) {
+            state.chapterNo = chapterNo;
+            state.sectionNo = sectionNo;
+            state.startPopFlg = 1;
+            state.gameStartFlg = 1;
+        });
         m().moveScene(mode == GameScene::PLAYMODE_REPLAY ? Main::SCENE_GAME2 : Main::SCENE_GAME);
         return settle();
     }
@@ -80,7 +83,7 @@ protected:
         return scene();
     }
     GameScene& scene() {
-        GameScene* s = m().gameScene2 && m().nowScene == m().gameScene2 ? replaySceneOf(m()) : gameSceneOf(m());
+        GameScene* s = m().gameScene2() && m().nowScene() == m().gameScene2() ? replaySceneOf(m()) : gameSceneOf(m());
         EXPECT_TRUE(s);
         return *s;
     }
@@ -90,11 +93,11 @@ protected:
     int sectionNo() { return scene().section ? static_cast<TestSection&>(*scene().section).no : -1; }
     // Whether a section's snapshot has been written, and a flag as that snapshot holds it.
     bool hasSnapshot(int secNo) {
-        Record* so = m().so_section[size_t(secNo)];
+        Record* so = m().saveStore().sectionRecord(secNo);
         return so && StoredValues::intOr(so->get("initFlg"), 0) >= 1;
     }
     int snapshotFlag(int secNo, const std::string& key) {
-        const auto& so = *m().so_section[size_t(secNo)];
+        const auto& so = *m().saveStore().sectionRecord(secNo);
         const auto keys = so.get("dicKeyArray"), stats = so.get("dicStatArray");
         for (size_t i = 0; keys.is_array() && i < keys.size(); ++i)
             if (keys[i] == key) return stats[i].get<int>();

@@ -71,7 +71,7 @@ TEST_F(SceneTest, APreviewAnswersTheTextQueriesWithoutAScene) {
     });
     play(0, 0);
     const auto sounds = m().soundsStarted().size();
-    const int music = m().bgmMaster->mainSoundFlg;
+    const int music = m().bgmMaster()->mainSoundFlg;
     auto preview = sections.create(Section::className(5), m(), nullptr, 0);
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->getTextArray(), (std::vector<std::string>{"早上好。", "TURNING POINT:\n[相信她][怀疑她]",
@@ -83,8 +83,8 @@ TEST_F(SceneTest, APreviewAnswersTheTextQueriesWithoutAScene) {
     EXPECT_FALSE(preview->isATTime());
     preview->loadPage(1);  // a preview never applies a page
     EXPECT_EQ(m().soundsStarted().size(), sounds);
-    EXPECT_EQ(m().bgmMaster->mainSoundFlg, music);
-    EXPECT_EQ(m().secInFlgArray[5], 0);
+    EXPECT_EQ(m().bgmMaster()->mainSoundFlg, music);
+    EXPECT_EQ(m().state().secInFlgArray[5], 0);
     EXPECT_EQ(preview->numChildren(), 0u) << "built without its library clip";
 }
 
@@ -104,9 +104,9 @@ TEST_F(SceneTest, FlagDrivenClipsFollowTheirFlagOnEveryPage) {
     g.section->addChild(top);
     g.section->addChild(phone);
     EXPECT_EQ(top->currentFrame(), 1) << "a flag never set reads 0";
-    m().flagManager->setObjStat("LAMP", 1);
-    m().flagManager->setObjStat("CUP", 2);
-    m().flagManager->setObjStat(MONO_KanoPhone::KEY, 0);
+    m().flagManager()->setObjStat("LAMP", 1);
+    m().flagManager()->setObjStat("CUP", 2);
+    m().flagManager()->setObjStat(MONO_KanoPhone::KEY, 0);
     g.section->loadPage(1);
     EXPECT_EQ(top->currentFrame(), 2);
     EXPECT_EQ(inner->currentFrame(), 3);

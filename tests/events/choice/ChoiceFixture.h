@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/services/TempDir.h"
 #include "shell/PopUp.h"
 #include "shell/MainFixture.h"
+#include "text/TextField.h"
 #include "time/Random.h"
 
 namespace tavro::test {
@@ -73,12 +75,7 @@ protected:
     Main& m() { return game.m(); }
     Stage& stage() { return m().runtime().stage(); }
     // Question tables from the given texts in place of the main clip's.
-    void useTables(Texts texts) {
-        m().questionTable = std::make_unique<QuestionTable>([t = std::move(texts)](const std::string& name) {
-            auto it = t.find(name);
-            return it == t.end() ? std::string() : it->second;
-        });
-    }
+    void useTables(Texts texts) { texts_ = std::move(texts); }
     // Builds a popup from its library clip, puts it on the stage with the recorder and ticks it.
     template <class T>
     std::shared_ptr<T> build(const char* symbol) {
@@ -108,8 +105,25 @@ protected:
         return int(std::count(s.begin(), s.end(), id));
     }
 
+    // The game's tables read the main clip's text fields until a test gives its own.
+    std::shared_ptr<QuestionTable> tables(Main& main) {
+        std::shared_ptr<Clip> clip;
+        return std::make_shared<QuestionTable>([this, &main, clip](const std::string& name) mutable {
+            if (texts_) {
+                auto it = texts_->find(name);
+                return it == texts_->end() ? std::string() : it->second;
+            }
+            if (!clip) clip = main.runtime().assets().createClip(QuestionTable::MAIN_CLIP_SYMBOL);
+            const auto* field = clip->child<TextField>(name);
+            return field ? field->text() : std::string();
+        });
+    }
+
     TempDir dir;
-    Game game{dir.path()};
+    std::optional<Texts> texts_;
+    Game game{dir.path(), Device{}, nullptr, [this](Main::Wiring& w) {
+                  w.questionTable = [this](Main& main) { return tables(main); };
+              }};
     std::shared_ptr<GameScene> scene;
     std::vector<SceneCall> log;
 

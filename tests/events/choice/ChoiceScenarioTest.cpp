@@ -12,6 +12,7 @@
 #include "support/SceneOf.h"
 #include "story/StoryClasses.h"
 #include "time/Random.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -30,10 +31,12 @@ TEST_F(ChoiceScenario, TheFirstQuestionTakesEffectWhenItsCloseEnds) {
     Random::setSource([] { return 0.0; });
     Game game(dir.path(), {}, &classes);
     game.settle();
-    game.m().startPopFlg = 1;  // the prologue card seen: nothing lies over the question
+    restoreWith(game.m(), [&](GameState& state) {
+        state.startPopFlg = 1;  // the prologue card seen: nothing lies over the question
+    });
     game.m().moveScene(Main::SCENE_GAME);
     game.settle();
-    ASSERT_TRUE(game.m().gameScene);
+    ASSERT_TRUE(game.m().gameScene());
     GameScene& scene = *gameSceneOf(game.m());
     SelectPop& pop = *scene.select_pop;
     // Page by page, as the presses would advance it, up to the question.
@@ -41,9 +44,9 @@ TEST_F(ChoiceScenario, TheFirstQuestionTakesEffectWhenItsCloseEnds) {
         scene.toNext();
         game.frames(30);
     }
-    ASSERT_NE(pop.stat, PopUp::STAT_CLOSED) << "the question never opened; section " << game.m().sectionNo << " page "
+    ASSERT_NE(pop.stat, PopUp::STAT_CLOSED) << "the question never opened; section " << game.m().state().sectionNo << " page "
                                             << (scene.section ? scene.section->nowPageNo : -1);
-    EXPECT_EQ(game.m().sectionNo, 0);
+    EXPECT_EQ(game.m().state().sectionNo, 0);
     ASSERT_EQ(pop.sentakuNum, 3);
     for (int f = 0; f < 60 && pop.stat != PopUp::STAT_OPENED; ++f) game.frames(1);
     ASSERT_EQ(pop.stat, PopUp::STAT_OPENED);
@@ -56,15 +59,15 @@ TEST_F(ChoiceScenario, TheFirstQuestionTakesEffectWhenItsCloseEnds) {
     ASSERT_EQ(pop.stat, PopUp::STAT_CLOSING);
     int closingFrames = 1;
     while (pop.stat == PopUp::STAT_CLOSING && closingFrames < 100) {
-        EXPECT_EQ(game.m().sectionNo, 0);
-        EXPECT_EQ(game.m().gaugeAddPoint[0], 0);
+        EXPECT_EQ(game.m().state().sectionNo, 0);
+        EXPECT_EQ(game.m().state().gaugeAddPoint[0], 0);
         game.frames(1);
         ++closingFrames;
     }
     EXPECT_EQ(closingFrames, 45);  // "CLOSE" (frame 7) to frame 52
-    EXPECT_EQ(game.m().sectionNo, 25);
-    EXPECT_EQ(game.m().gaugeAddPoint[0], -5);
-    EXPECT_EQ(game.m().gaugeAddPoint[1], 0);
+    EXPECT_EQ(game.m().state().sectionNo, 25);
+    EXPECT_EQ(game.m().state().gaugeAddPoint[0], -5);
+    EXPECT_EQ(game.m().state().gaugeAddPoint[1], 0);
     EXPECT_EQ(FlagManager::getInstance().getObjStat("Section0"), 2);
 }
 

@@ -129,8 +129,8 @@ TEST(QuestionTable, AnAnswerWithoutASuccessorIsAnErrorNamingTheQuestion) {
 TEST(QuestionTable, ShippedTablesAreOnTheMainClipAndFitTheStory) {
     test::TempDir dir;
     test::Game game(dir.path());
-    ASSERT_TRUE(game.m().questionTable);
-    QuestionTable& tables = *game.m().questionTable;
+    ASSERT_TRUE(game.m().questionTable());
+    QuestionTable& tables = *game.m().questionTable();
     EXPECT_NO_THROW(tables.verify());
     // The prologue's question and day 1's: three answers, except question 0 with two; three timed rows.
     EXPECT_EQ(QuestionTable::answerCount(tables.getAnsArray(0, 0)), 3);

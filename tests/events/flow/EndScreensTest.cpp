@@ -7,6 +7,7 @@
 #include "events/flow/PopupStage.h"
 #include "shell/LoadingMC.h"
 #include "text/TextField.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -77,8 +78,8 @@ TEST_F(EndScreens, EndingRevealsItsButtonsOnTheirFramesAndLeavesForTheTitle) {
     mark = soundMark();
     tap(pop.title_btn);
     EXPECT_EQ(soundsSince(mark), std::vector<std::string>{"SE_SELECT"});
-    EXPECT_EQ(m().nextSceneNo, Main::SCENE_TITLE);
-    EXPECT_NE(m().loadingMC, nullptr);
+    EXPECT_EQ(m().nextSceneNo(), Main::SCENE_TITLE);
+    EXPECT_NE(m().loadingMC(), nullptr);
 }
 
 TEST_F(EndScreens, EndingInReplayNeverShowsTheTitleButton) {
@@ -99,7 +100,7 @@ TEST_F(EndScreens, ButtonsThatAreNotShownYetDoNothing) {
     tap(pop.title_btn);
     tap(pop.review_btn);
     EXPECT_TRUE(soundsSince(mark).empty());
-    EXPECT_EQ(m().loadingMC, nullptr);
+    EXPECT_EQ(m().loadingMC(), nullptr);
 }
 
 // Both layouts run the same steps; the one without ads 12 frames earlier.
@@ -154,18 +155,18 @@ TEST_F(EndScreens, BadEndAdPausesWhileTheRouteMapCoversIt) {
 // Before the route-map tutorial allows the animation, the retry switches at once; a retry section
 // that the play sequence does not hold keeps the saved position instead of writing -1.
 TEST_F(EndScreens, RetryWithoutTheAnimatedMapSwitchesAtOnceAndKeepsAMissingPosition) {
-    ASSERT_EQ(m().tutoFlg, 0);
+    ASSERT_EQ(m().state().tutoFlg, 0);
     scene->section = std::make_shared<BadEndSection>(m(), scene.get(), 26);
-    m().sequenceNo = 7;
+    restoreWith(m(), [&](GameState& state) { state.sequenceNo = 7; });
     scene->openHappyEndPop(0);
     HappyEndPop& pop = *scene->happyEnd_pop;
     frames(42 + 331);
     const size_t mark = soundMark();
     tap(pop.retry_btn);
     EXPECT_EQ(soundsSince(mark), std::vector<std::string>{"SE_SELECT"});
-    EXPECT_EQ(m().nextSceneNo, Main::SCENE_GAME);
-    EXPECT_NE(m().loadingMC, nullptr);
-    EXPECT_EQ(m().sequenceNo, 7);
+    EXPECT_EQ(m().nextSceneNo(), Main::SCENE_GAME);
+    EXPECT_NE(m().loadingMC(), nullptr);
+    EXPECT_EQ(m().state().sequenceNo, 7);
     EXPECT_EQ(pop.checkMap2PopFlg, 0);
 }
 
@@ -173,12 +174,14 @@ TEST_F(EndScreens, RetryWithoutTheAnimatedMapSwitchesAtOnceAndKeepsAMissingPosit
 // stopped meanwhile, and only then switches to the game scene at the section's first position.
 TEST_F(EndScreens, RetryThroughTheAnimatedMapResumesAtTheFirstPlaceOfTheRetrySection) {
     start(GameScene::PLAYMODE_DEFAULT, true);
-    m().tutoFlg = 2;
-    m().chapterNo = 1;
-    m().sectionNo = 21;
-    m().sequenceArray[2] = 5;
-    m().sequenceArray[6] = 5;
-    m().sequenceNo = 9;
+    restoreWith(m(), [&](GameState& state) {
+        state.tutoFlg = 2;
+        state.chapterNo = 1;
+        state.sectionNo = 21;
+        state.sequenceArray[2] = 5;
+        state.sequenceArray[6] = 5;
+        state.sequenceNo = 9;
+    });
     scene->section = std::make_shared<BadEndSection>(m(), scene.get(), 5);
     scene->openHappyEndPop(1);
     HappyEndPop& pop = *scene->happyEnd_pop;
@@ -186,22 +189,22 @@ TEST_F(EndScreens, RetryThroughTheAnimatedMapResumesAtTheFirstPlaceOfTheRetrySec
     size_t mark = soundMark();
     tap(pop.retry_btn);
     EXPECT_EQ(soundsSince(mark), (std::vector<std::string>{"SE_SELECT", "SE_POP_OPEN"}));
-    EXPECT_EQ(m().sequenceNo, 2);
+    EXPECT_EQ(m().state().sequenceNo, 2);
     EXPECT_EQ(pop.checkMap2PopFlg, 1);
     Map2Pop& map2 = *scene->map2_pop;
     EXPECT_EQ(map2.modeFlg, Map2Pop::MODE_BAD_END);
     EXPECT_EQ(scene->childIndex(&map2), long(scene->numChildren()) - 1);
     EXPECT_EQ(m().ad_450_375->StartFlg(), 0);
-    EXPECT_EQ(m().loadingMC, nullptr);
+    EXPECT_EQ(m().loadingMC(), nullptr);
     // 14 of opening (the first in the tap's release), 28 of fade-out, the pan (as long as the way
     // on the map), 14 of fade-in, the marker at full, then the switch.
     frames(13 + 29);
     while (map2.moveStat == Map2Pop::MOVE_PAN) frames(1);
     frames(15);
-    EXPECT_EQ(m().loadingMC, nullptr);
+    EXPECT_EQ(m().loadingMC(), nullptr);
     frames(1);
-    EXPECT_EQ(m().nextSceneNo, Main::SCENE_GAME);
-    EXPECT_NE(m().loadingMC, nullptr);
+    EXPECT_EQ(m().nextSceneNo(), Main::SCENE_GAME);
+    EXPECT_NE(m().loadingMC(), nullptr);
     EXPECT_FALSE(map2.close_btn->visible());
     EXPECT_EQ(m().ad_feed2->StartFlg(), 0);  // no feed ad in this mode
 }
@@ -210,7 +213,7 @@ TEST_F(EndScreens, AnimatedMapPlaysOncePerArmingAndShowsItsButtonAfterTheMarkerR
     Map2Pop& map2 = *scene->map2_pop;
     map2._open();
     EXPECT_EQ(map2.stat, PopUp::STAT_CLOSED);  // not armed
-    map2._set1(1, m().secInFlgArray, 3);
+    map2._set1(1, m().state().secInFlgArray, 3);
     EXPECT_TRUE(map2.isOpenable());
     map2._set2(34);
     EXPECT_TRUE(map2.isOpenable());
@@ -240,7 +243,7 @@ TEST_F(EndScreens, AnimatedMapPlaysOncePerArmingAndShowsItsButtonAfterTheMarkerR
 
 TEST_F(EndScreens, AnimatedMapTeachesItselfInTutorialModeWithoutTheFeedAd) {
     Map2Pop& map2 = *scene->map2_pop;
-    map2._set1(2, m().secInFlgArray, 103);
+    map2._set1(2, m().state().secInFlgArray, 103);
     map2._set2(104, Map2Pop::MODE_TUTORIAL);
     map2._open();
     frames(14 + 29);

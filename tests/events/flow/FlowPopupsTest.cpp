@@ -5,6 +5,7 @@
 #include "events/FakeLoadPop.h"
 #include "events/StartPop.h"
 #include "events/flow/PopupStage.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using FlowPopups = PopupStage;
 
 TEST_F(FlowPopups, DayCardShowsItsDayFor101FramesThenClosesInTheSameFrame) {
-    m().chapterNo = 3;
+    restoreWith(m(), [&](GameState& state) { state.chapterNo = 3; });
     scene->openDayStartPop(3);
     DayStartPop& card = *scene->dayStart_pop;
     EXPECT_EQ(card._in->currentFrame(), 3);
@@ -48,13 +49,13 @@ TEST_F(FlowPopups, PrologueCardTakesOnePressOnceItWaitsAtFrame60AndSavesItsFlag)
     EXPECT_DOUBLE_EQ(hint->alpha(), 1.0);
     frames(200);  // waits for ever
     EXPECT_EQ(card.currentFrame(), 60);
-    EXPECT_EQ(m().startPopFlg, 0);
+    EXPECT_EQ(m().state().startPopFlg, 0);
 
     const size_t mark = soundMark();
     tap(&card);
     EXPECT_EQ(card.dispFlg, StartPop::DISP_TAKEN);
     EXPECT_TRUE(soundsSince(mark).empty());
-    EXPECT_EQ(m().startPopFlg, 1);
+    EXPECT_EQ(m().state().startPopFlg, 1);
     EXPECT_EQ(game->record().get("startPopFlg"), 1);
     EXPECT_EQ(card.stat, PopUp::STAT_CLOSING);
     frames(57);
@@ -95,7 +96,7 @@ TEST_F(FlowPopups, ContinueButtonIsHiddenAndDeadFor272FramesThenRebuildsTheScene
     EXPECT_FALSE(pop.close_btn->visible());
     pop.close_btn->setVisible(true);
     tap(pop.close_btn);  // reachable but not live before the logo has finished
-    EXPECT_EQ(m().loadingMC, nullptr);
+    EXPECT_EQ(m().loadingMC(), nullptr);
     pop.close_btn->setVisible(false);
     EXPECT_EQ(pop.compFlg, 0);
     frames(2);  // 272
@@ -107,8 +108,8 @@ TEST_F(FlowPopups, ContinueButtonIsHiddenAndDeadFor272FramesThenRebuildsTheScene
     const size_t mark = soundMark();
     tap(pop.close_btn);
     EXPECT_TRUE(soundsSince(mark).empty());
-    EXPECT_EQ(m().nextSceneNo, Main::SCENE_GAME);
-    EXPECT_NE(m().loadingMC, nullptr);
+    EXPECT_EQ(m().nextSceneNo(), Main::SCENE_GAME);
+    EXPECT_NE(m().loadingMC(), nullptr);
 }
 
 TEST_F(FlowPopups, FakeLoadingFillsInAtLeast51FramesThenItsButtonCloses) {

@@ -6,6 +6,7 @@
 #include "events/GaugeEffPop.h"
 #include "events/GaugePop.h"
 #include "events/Tuto1Pop.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(Gauge, PointLabelShowsOnceAndHidesAgain) {
 
 TEST_F(Gauge, WithAdsLiveTheAdStartsOnContentsFrameThirtyAndTheCloseTapStopsIt) {
     m().checkOKFlg = 1;
-    m().tutoFlg = 1;
+    restoreWith(m(), [&](GameState& state) { state.tutoFlg = 1; });
     auto pop = build<GaugePop>("GaugePop");
     Ad& ad = *m().ad_450_375;
     pop->_set(1, {50, 1}, {0, 0});
@@ -120,20 +121,22 @@ TEST_F(Gauge, WithAdsLiveTheAdStartsOnContentsFrameThirtyAndTheCloseTapStopsIt) 
 }
 
 TEST_F(Gauge, FirstCommitOfTheGameGoesThroughTheTutorialAndAdvancesOnce) {
-    m().tutoFlg = 0;
-    m().gaugeModeStat = Main::CHARA_NO_GAL;
-    m().gaugePoint = {95, 3};
-    m().gaugeAddPoint = {10, -5};
+    restoreWith(m(), [&](GameState& state) {
+        state.tutoFlg = 0;
+        state.gaugeModeStat = Main::CHARA_NO_GAL;
+        state.gaugePoint = {95, 3};
+        state.gaugeAddPoint = {10, -5};
+    });
     GaugePop& pop = *scene->gauge_pop;
     enter(COMMIT_SECTION);
     ASSERT_EQ(pop.stat, PopUp::STAT_OPENING);
     ASSERT_GT(framesUntilCloseButton(pop), 0);
     EXPECT_EQ(textOf(*pop._in, "point1/_in/point_text"), "+10");
     EXPECT_EQ(textOf(*pop._in, "point2/_in/point_text"), "-5");
-    EXPECT_EQ(m().gaugePoint, (Points{95, 3}));  // nothing committed before the tap
+    EXPECT_EQ(m().state().gaugePoint, (Points{95, 3}));  // nothing committed before the tap
     tap(*pop.close_btn);
-    EXPECT_EQ(m().gaugePoint, (Points{100, 0}));  // held within 0 to 100
-    EXPECT_EQ(m().gaugeAddPoint, (Points{0, 0}));
+    EXPECT_EQ(m().state().gaugePoint, (Points{100, 0}));  // held within 0 to 100
+    EXPECT_EQ(m().state().gaugeAddPoint, (Points{0, 0}));
     ASSERT_TRUE(scene->tuto1_pop);
     Tuto1Pop& tuto = *scene->tuto1_pop;
     EXPECT_EQ(tuto.stat, PopUp::STAT_OPENING);
@@ -146,9 +149,9 @@ TEST_F(Gauge, FirstCommitOfTheGameGoesThroughTheTutorialAndAdvancesOnce) {
     const size_t s = mark();
     pressOn(btn);
     EXPECT_EQ(soundsSince(s), (std::vector<std::string>{"SE_POP_CLOSE", "SE_CLICK"}));
-    EXPECT_EQ(m().tutoFlg, 1);
+    EXPECT_EQ(m().state().tutoFlg, 1);
     EXPECT_EQ(pop.stat, PopUp::STAT_CLOSING);
-    EXPECT_EQ(m().gaugePoint, (Points{100, 0}));
+    EXPECT_EQ(m().state().gaugePoint, (Points{100, 0}));
     EXPECT_EQ(pageNo(), 0);
     frames(11);  // 14 frames from the press, a frame before its release: then one advance
 
@@ -160,11 +163,11 @@ TEST_F(Gauge, FirstCommitOfTheGameGoesThroughTheTutorialAndAdvancesOnce) {
     EXPECT_EQ(pageNo(), 1);
 
     // Later results open no card: the tap closes the result, whose end advances.
-    m().gaugeAddPoint = {-20, 0};
+    restoreWith(m(), [&](GameState& state) { state.gaugeAddPoint = {-20, 0}; });
     enter(COMMIT_SECTION);
     ASSERT_GT(framesUntilCloseButton(pop), 0);
     tap(*pop.close_btn);
-    EXPECT_EQ(m().gaugePoint, (Points{80, 0}));
+    EXPECT_EQ(m().state().gaugePoint, (Points{80, 0}));
     EXPECT_EQ(pop.stat, PopUp::STAT_CLOSING);
     EXPECT_EQ(tuto.stat, PopUp::STAT_CLOSED);
     frames(14);
@@ -172,10 +175,12 @@ TEST_F(Gauge, FirstCommitOfTheGameGoesThroughTheTutorialAndAdvancesOnce) {
 }
 
 TEST_F(Gauge, ChangeEffectPlaysItsSoundsOnTheirFramesThenTheResultOpensWithBothGauges) {
-    m().tutoFlg = 1;
-    m().gaugeModeStat = Main::CHARA_NO_KANO;
-    m().gaugePoint = {40, 1};
-    m().gaugeAddPoint = {5, 7};
+    restoreWith(m(), [&](GameState& state) {
+        state.tutoFlg = 1;
+        state.gaugeModeStat = Main::CHARA_NO_KANO;
+        state.gaugePoint = {40, 1};
+        state.gaugeAddPoint = {5, 7};
+    });
     enter(EFFECT_SECTION);
     ASSERT_TRUE(scene->gaugeEff_pop);
     GaugeEffPop& pop = *scene->gaugeEff_pop;
@@ -199,22 +204,24 @@ TEST_F(Gauge, ChangeEffectPlaysItsSoundsOnTheirFramesThenTheResultOpensWithBothG
     EXPECT_EQ(pop.currentFrame(), GaugeEffPop::FRAME_END);
     EXPECT_FALSE(pop.isPlaying());
     EXPECT_EQ(pop.stat, PopUp::STAT_CLOSING);
-    EXPECT_EQ(m().gaugeModeStat, Main::CHARA_NO_GAL);
+    EXPECT_EQ(m().state().gaugeModeStat, Main::CHARA_NO_GAL);
     EXPECT_EQ(scene->gauge_pop->_mode, Main::CHARA_NO_GAL);
     EXPECT_TRUE(scene->gauge_pop->_in->child("gal_board")->visible());
 }
 
 TEST_F(Gauge, GalForecastIsCommittedUnshownInModeOneAndTheHelpCardNeverAdvances) {
-    m().tutoFlg = 1;
-    m().gaugeModeStat = Main::CHARA_NO_KANO;
-    m().gaugePoint = {50, 10};
-    m().gaugeAddPoint = {0, 6};
+    restoreWith(m(), [&](GameState& state) {
+        state.tutoFlg = 1;
+        state.gaugeModeStat = Main::CHARA_NO_KANO;
+        state.gaugePoint = {50, 10};
+        state.gaugeAddPoint = {0, 6};
+    });
     enter(COMMIT_SECTION);
     ASSERT_GT(framesUntilCloseButton(*scene->gauge_pop), 0);
     EXPECT_FALSE(scene->gauge_pop->_in->child("gal_board")->visible());
     EXPECT_EQ(textOf(*scene->gauge_pop->_in, "point2/_in/point_text"), "");
     tap(*scene->gauge_pop->close_btn);
-    EXPECT_EQ(m().gaugePoint, (Points{50, 16}));
+    EXPECT_EQ(m().state().gaugePoint, (Points{50, 16}));
     frames(14);
     ASSERT_EQ(pageNo(), 1);
     scene->openTuto1Pop(1);
@@ -227,7 +234,7 @@ TEST_F(Gauge, GalForecastIsCommittedUnshownInModeOneAndTheHelpCardNeverAdvances)
     EXPECT_EQ(tuto.stat, PopUp::STAT_CLOSING);
     frames(30);
     EXPECT_EQ(pageNo(), 1);
-    EXPECT_EQ(m().tutoFlg, 1);
+    EXPECT_EQ(m().state().tutoFlg, 1);
 }
 
 TEST(GaugeLibrary, EveryChildTheGaugePopupsUse) {

@@ -22,7 +22,7 @@ template <class Cue>
 class CueSection : public Section {
 public:
     CueSection(Main& m, GameHost* g, int startNo) : Section(m, g, TYPE_NOVEL, startNo, -1) {
-        Cue::apply(page().frame(1), m.sectionNo);
+        Cue::apply(page().frame(1), m.state().sectionNo);
         page().frame(1).serif("……");
         page().frame(1).serif("……");
     }

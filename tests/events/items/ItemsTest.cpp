@@ -7,6 +7,7 @@
 #include "events/ItemPro.h"
 #include "events/Tuto2Pop.h"
 #include "shell/ItemManager.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -38,7 +39,7 @@ using ItemGet = ItemsFixture;
 
 TEST_F(ItemGet, ArmsOnItsSixthFrameAndTakesAPressOnlyThen) {
     ItemGetPop& pop = *scene->itemGet_pop;
-    m().itemTutoFlg = 1;
+    restoreWith(m(), [&](GameState& state) { state.itemTutoFlg = 1; });
     enter(GAIN_SECTION);  // the page gains the ticket and opens the card
     EXPECT_TRUE(ItemManager::getInstance().isExistItem(ItemPro::ITEM_TICKET));
     EXPECT_EQ(clipAt(pop, "_in/_icon")->currentFrame(), ItemPro::ITEM_TICKET + 1);
@@ -79,7 +80,7 @@ TEST_F(ItemGet, FirstGainOfTheGameShowsTheTutorialWhoseCloseAdvances) {
     ASSERT_EQ(tuto.stat, PopUp::STAT_OPENED);
     pressOn(*btn);
     EXPECT_EQ(soundsSince(s), (std::vector<std::string>{"SE_POP_CLOSE", "SE_CLICK"}));
-    EXPECT_EQ(m().itemTutoFlg, 1);
+    EXPECT_EQ(m().state().itemTutoFlg, 1);
     EXPECT_EQ(pageNo(), 1);
     frames(20);
     EXPECT_EQ(pageNo(), 1);
@@ -303,7 +304,7 @@ TEST_F(Carousel, BackgroundTapClosesTheListEvenWhileOpeningButNeverAQuestion) {
     frames(16);
     ASSERT_EQ(pop->stat, PopUp::STAT_CLOSED);
 
-    m().sectionNo = 601;
+    restoreWith(m(), [&](GameState& state) { state.sectionNo = 601; });
     openAndSettle(0);
     EXPECT_FALSE(pop->child("close_hint")->visible()) << "a question does not close on a tap outside";
     s = mark();

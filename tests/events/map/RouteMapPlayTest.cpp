@@ -17,6 +17,7 @@
 #include "story/StoryDriver.h"
 #include "title/TitleScene.h"
 #include "support/SceneOf.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -34,13 +35,13 @@ protected:
         Main& m = game.m();
         const Map2Pop* seen = nullptr;
         ASSERT_TRUE(player.play([&] {
-            Map2Pop* pop = m.gameScene ? gameSceneOf(m)->map2_pop.get() : nullptr;
+            Map2Pop* pop = m.gameScene() ? gameSceneOf(m)->map2_pop.get() : nullptr;
             if (pop && pop->stat == PopUp::STAT_OPENING && pop != seen) {
-                openings.push_back({m.chapterNo, m.sectionNo, pop->modeFlg});
+                openings.push_back({m.state().chapterNo, m.state().sectionNo, pop->modeFlg});
                 seen = pop;
             }
             if (pop && pop->stat == PopUp::STAT_CLOSED) seen = nullptr;
-            return m.sectionNo == 100 && m.gameScene && gameSceneOf(m)->section;
+            return m.state().sectionNo == 100 && m.gameScene() && gameSceneOf(m)->section;
         })) << player.where();
     }
 
@@ -84,7 +85,7 @@ TEST_F(RouteMapPlay, AnimatedMapPlaysOnlyOutsideThePrologueAndTeachesOnce) {
     for (const Opening& o : openings) EXPECT_NE(o.chapterNo, 0) << "section " << o.sectionNo;
     EXPECT_EQ(openings.front().modeFlg, Map2Pop::MODE_TUTORIAL);
     for (size_t i = 1; i < openings.size(); ++i) EXPECT_EQ(openings[i].modeFlg, Map2Pop::MODE_NORMAL);
-    EXPECT_EQ(game.m().tutoFlg, 2);
+    EXPECT_EQ(game.m().state().tutoFlg, 2);
 }
 
 TEST_F(RouteMapPlay, JumpFromTheGameRestoresTheSectionAndKeepsTheVisits) {
@@ -92,11 +93,11 @@ TEST_F(RouteMapPlay, JumpFromTheGameRestoresTheSectionAndKeepsTheVisits) {
     StoryDriver player(game, {0, 0, 0, 1});
     Main& m = game.m();
     ASSERT_TRUE(player.play([&] {
-        return m.sectionNo == 5 && m.gameScene && gameSceneOf(m)->section && !gameSceneOf(m)->isActiveAnyPopUp();
+        return m.state().sectionNo == 5 && m.gameScene() && gameSceneOf(m)->section && !gameSceneOf(m)->isActiveAnyPopUp();
     })) << player.where();
     const int seq3 = [&] {
         for (int i = 0; i < Main::SEQUENCE_NUM_MAX; ++i)
-            if (m.sequenceArray[size_t(i)] == 3) return i;
+            if (m.state().sequenceArray[size_t(i)] == 3) return i;
         return -1;
     }();
     ASSERT_GE(seq3, 0);
@@ -105,8 +106,8 @@ TEST_F(RouteMapPlay, JumpFromTheGameRestoresTheSectionAndKeepsTheVisits) {
     EXPECT_FALSE(preview.empty());
     GameScene* before = gameSceneOf(m);
     ItemManager::getInstance().addItem(ItemPro::ITEM_SS);  // items belong to the whole game
-    EXPECT_EQ(m.gaugePoint[0], 52) << "the prologue's -3 and day 1's first +5";
-    m.loadOptionNGFlg = 0;
+    EXPECT_EQ(m.state().gaugePoint[0], 52) << "the prologue's -3 and day 1's first +5";
+    restoreWith(m, [&](GameState& state) { state.loadOptionNGFlg = 0; });
     before->openMapPop();
     MapPop& pop = *before->map_pop;
     ASSERT_EQ(pop.mapNo, 1);
@@ -119,18 +120,18 @@ TEST_F(RouteMapPlay, JumpFromTheGameRestoresTheSectionAndKeepsTheVisits) {
     game.frames(14);
     tapOn(game, pop.loadKakuninPop->checkBox_mc);
     tapOn(game, pop.loadKakuninPop->yes_btn);
-    EXPECT_EQ(m.nextSceneNo, Main::SCENE_GAME);
-    EXPECT_EQ(m.sequenceNo, seq3);
+    EXPECT_EQ(m.nextSceneNo(), Main::SCENE_GAME);
+    EXPECT_EQ(m.state().sequenceNo, seq3);
     EXPECT_EQ(pop.loadKakuninPop->stat, PopUp::STAT_OPENED);
-    EXPECT_NE(m.loadingMC, nullptr);
-    ASSERT_TRUE(waitFor(game, [&] { return m.gameScene && gameSceneOf(m)->section && m.sectionNo == 3; }))
-        << "section " << m.sectionNo << " seq " << m.sequenceNo;
-    EXPECT_EQ(m.sequenceNo, seq3);
+    EXPECT_NE(m.loadingMC(), nullptr);
+    ASSERT_TRUE(waitFor(game, [&] { return m.gameScene() && gameSceneOf(m)->section && m.state().sectionNo == 3; }))
+        << "section " << m.state().sectionNo << " seq " << m.state().sequenceNo;
+    EXPECT_EQ(m.state().sequenceNo, seq3);
     EXPECT_EQ(m.mainRecord().get("sequenceNo"), seq3) << "a continue after quitting starts here";
-    EXPECT_EQ(m.loadOptionNGFlg, 1);
-    EXPECT_EQ(m.secInFlgArray[5], 1);  // visits stay
+    EXPECT_EQ(m.state().loadOptionNGFlg, 1);
+    EXPECT_EQ(m.state().secInFlgArray[5], 1);  // visits stay
     EXPECT_TRUE(ItemManager::getInstance().isExistItem(ItemPro::ITEM_SS)) << "items stay";
-    EXPECT_EQ(m.gaugePoint[0], 47) << "section 3's snapshot, taken before day 1's first answer";
+    EXPECT_EQ(m.state().gaugePoint[0], 47) << "section 3's snapshot, taken before day 1's first answer";
 }
 
 TEST_F(RouteMapPlay, JumpFromTheTitleSkipsTheConfirmationOnceTurnedOff) {
@@ -140,9 +141,9 @@ TEST_F(RouteMapPlay, JumpFromTheTitleSkipsTheConfirmationOnceTurnedOff) {
     Main& m = game.m();
     m.saveLoadOptionNG(1);
     m.moveScene(Main::SCENE_TITLE);
-    auto titleMap = [&] { return m.titleScene ? dynamic_cast<MapPop*>(titleSceneOf(m)->map_pop.get()) : nullptr; };
+    auto titleMap = [&] { return m.titleScene() ? dynamic_cast<MapPop*>(titleSceneOf(m)->map_pop.get()) : nullptr; };
     // The title is up once it has started its popups and its curtain has gone.
-    ASSERT_TRUE(waitFor(game, [&] { return titleMap() && titleMap()->mapField->main && !m.gameScene && !m.loadingMC; }));
+    ASSERT_TRUE(waitFor(game, [&] { return titleMap() && titleMap()->mapField->main && !m.gameScene() && !m.loadingMC(); }));
     MapPop* pop = titleMap();
     titleSceneOf(m)->openMapPop();
     EXPECT_EQ(pop->mapNo, 2);
@@ -151,8 +152,8 @@ TEST_F(RouteMapPlay, JumpFromTheTitleSkipsTheConfirmationOnceTurnedOff) {
     ASSERT_EQ(pop->mapNo, 1);
     jumpThrough(game, *pop, 1);  // section 3
     EXPECT_EQ(pop->loadKakuninPop->stat, PopUp::STAT_CLOSED);
-    ASSERT_TRUE(waitFor(game, [&] { return m.gameScene && gameSceneOf(m)->section && m.sectionNo == 3; }));
-    EXPECT_EQ(m.secInFlgArray[13], 1);  // visits stay
+    ASSERT_TRUE(waitFor(game, [&] { return m.gameScene() && gameSceneOf(m)->section && m.state().sectionNo == 3; }));
+    EXPECT_EQ(m.state().secInFlgArray[13], 1);  // visits stay
 }
 
 }  // namespace

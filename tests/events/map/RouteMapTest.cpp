@@ -8,6 +8,7 @@
 #include "events/flow/PopupStage.h"
 #include "runtime/InputEvent.h"
 #include "text/TextField.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -27,8 +28,10 @@ TEST_F(RouteMapField, VisitedPartsLightAndOnlyPathSectionsShowJumpPoints) {
     std::vector<int> seq(Main::SEQUENCE_NUM_MAX, -1);
     seq[0] = 0;
     seq[1] = 26;
-    m().chapterNo = 0;
-    m().sectionNo = 0;
+    restoreWith(m(), [&](GameState& state) {
+        state.chapterNo = 0;
+        state.sectionNo = 0;
+    });
     pop->_set(0, visitedFlags({0, 26, 12}), seq, 0);  // back at position 0: 26 played later
     pop->_open();
     frames(14);
@@ -54,8 +57,10 @@ TEST_F(RouteMapField, JumpPointsOpenClosedAndShowOneBoardAtATime) {
         seq[size_t(n++)] = sct;
         visited[size_t(sct)] = 1;
     }
-    m().chapterNo = 3;
-    m().sectionNo = 224;
+    restoreWith(m(), [&](GameState& state) {
+        state.chapterNo = 3;
+        state.sectionNo = 224;
+    });
     pop->_set(3, visited, seq, n - 1);
     pop->_open();
     frames(14);
@@ -98,13 +103,15 @@ TEST_F(RouteMapField, JumpPointsOpenClosedAndShowOneBoardAtATime) {
 
 TEST_F(RouteMapField, JumpAsksFirstThenStoresTheSwitchAndSkipsIt) {
     MapPop* pop = scene->map_pop.get();
-    m().sequenceArray[0] = 0;
-    m().sequenceArray[1] = 1;
-    m().secInFlgArray[0] = 1;
-    m().chapterNo = 0;
-    m().sectionNo = 1;
-    m().sequenceNo = 1;
-    m().loadOptionNGFlg = 0;
+    restoreWith(m(), [&](GameState& state) {
+        state.sequenceArray[0] = 0;
+        state.sequenceArray[1] = 1;
+        state.secInFlgArray[0] = 1;
+        state.chapterNo = 0;
+        state.sectionNo = 1;
+        state.sequenceNo = 1;
+        state.loadOptionNGFlg = 0;
+    });
     scene->openMapPop();
     frames(14);
     Clip* idou = mapChild(*pop, "idou0");
@@ -123,16 +130,18 @@ TEST_F(RouteMapField, JumpAsksFirstThenStoresTheSwitchAndSkipsIt) {
     EXPECT_EQ(soundsSince(boxMark), std::vector<std::string>{"SE_CLICK"});
     EXPECT_EQ(ask->checkBox_mc->currentFrame(), 2);
     tap(ask->yes_btn);
-    EXPECT_EQ(m().loadOptionNGFlg, 1);
-    EXPECT_EQ(m().sequenceNo, 0);
-    EXPECT_EQ(m().nextSceneNo, Main::SCENE_GAME);
+    EXPECT_EQ(m().state().loadOptionNGFlg, 1);
+    EXPECT_EQ(m().state().sequenceNo, 0);
+    EXPECT_EQ(m().nextSceneNo(), Main::SCENE_GAME);
 }
 
 TEST_F(RouteMapField, WithTheSwitchOffTheBoardJumpsAtOnce) {
     MapPop* pop = scene->map_pop.get();
-    m().sequenceArray[0] = 0;
-    m().secInFlgArray[0] = 1;
-    m().loadOptionNGFlg = 1;
+    restoreWith(m(), [&](GameState& state) {
+        state.sequenceArray[0] = 0;
+        state.secInFlgArray[0] = 1;
+        state.loadOptionNGFlg = 1;
+    });
     scene->openMapPop();
     frames(14);
     Clip* idou = mapChild(*pop, "idou0");
@@ -145,23 +154,25 @@ TEST_F(RouteMapField, WithTheSwitchOffTheBoardJumpsAtOnce) {
 
 TEST_F(RouteMapField, AnsweringNoDropsTheBox) {
     MapPop* pop = scene->map_pop.get();
-    m().loadOptionNGFlg = 0;
+    restoreWith(m(), [&](GameState& state) { state.loadOptionNGFlg = 0; });
     scene->openMapPop();
     frames(14);
     pop->openLoadKakuninPop(0);
     frames(14);
     tap(pop->loadKakuninPop->checkBox_mc);
     tap(pop->loadKakuninPop->no_btn);
-    EXPECT_EQ(m().loadOptionNGFlg, 0);
+    EXPECT_EQ(m().state().loadOptionNGFlg, 0);
     EXPECT_EQ(pop->loadKakuninPop->stat, PopUp::STAT_CLOSING);
 }
 
 // A tall map scrolls under the drag of the map or of the slider, each held within its range.
 TEST_F(RouteMapField, DraggingTheMapOrTheSliderScrollsWithinTheRange) {
     MapPop* pop = scene->map_pop.get();
-    m().chapterNo = 2;
-    m().sectionNo = 100;
-    pop->_set(2, visitedFlags({0, 1, 100}), m().sequenceArray, 0);
+    restoreWith(m(), [&](GameState& state) {
+        state.chapterNo = 2;
+        state.sectionNo = 100;
+    });
+    pop->_set(2, visitedFlags({0, 1, 100}), m().state().sequenceArray, 0);
     pop->_open();
     frames(14);
     MapField& field = *pop->mapField;
@@ -194,8 +205,8 @@ TEST_F(RouteMapField, DraggingTheMapOrTheSliderScrollsWithinTheRange) {
 // Both texts carry the section's preview; a section never entered has no gauges to show.
 TEST_F(RouteMapField, JumpPointCarriesThePreviewTextAndTheStoredGauges) {
     MapPop* pop = scene->map_pop.get();
-    m().sequenceArray[0] = 0;
-    pop->_set(0, visitedFlags({0}), m().sequenceArray, 0);
+    restoreWith(m(), [&](GameState& state) { state.sequenceArray[0] = 0; });
+    pop->_set(0, visitedFlags({0}), m().state().sequenceArray, 0);
     pop->_open();
     Clip* idou = mapChild(*pop, "idou0");
     auto* board = idou->child<Clip>("text_board");
@@ -208,10 +219,12 @@ TEST_F(RouteMapField, JumpPointCarriesThePreviewTextAndTheStoredGauges) {
 
 TEST_F(RouteMapField, AnimatedMapPansOntoTheNewSectionAndShowsClose) {
     Map2Pop* pop = scene->map2_pop.get();
-    m().chapterNo = 2;
-    m().secInFlgArray[101] = 1;
-    pop->_set1(2, m().secInFlgArray, 101);
-    m().secInFlgArray[108] = 1;
+    restoreWith(m(), [&](GameState& state) {
+        state.chapterNo = 2;
+        state.secInFlgArray[101] = 1;
+    });
+    pop->_set1(2, m().state().secInFlgArray, 101);
+    restoreWith(m(), [&](GameState& state) { state.secInFlgArray[108] = 1; });
     pop->_set2(108, Map2Pop::MODE_NORMAL);
     pop->_open();
     frames(14 + 28 + 2);

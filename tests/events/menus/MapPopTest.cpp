@@ -3,6 +3,7 @@
 #include "events/MapPop.h"
 #include "events/flow/PopupStage.h"
 #include "text/TextField.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -34,7 +35,7 @@ TEST(RouteMapFigures, LatestVisitedChapterStartSetsThePageCount) {
 
 TEST_F(RouteMap, PagesRunFromTheFirstMapToTheLatestChapterReached) {
     MapPop* pop = scene->map_pop.get();
-    pop->_set(3, flags({0, 1, 100, 200, 300, 400, 500, 1300}), m().sequenceArray, 0);
+    pop->_set(3, flags({0, 1, 100, 200, 300, 400, 500, 1300}), m().state().sequenceArray, 0);
     pop->_open();
     frames(14);
     EXPECT_EQ(pop->day_mc->currentFrame(), 4);
@@ -50,7 +51,7 @@ TEST_F(RouteMap, PagesRunFromTheFirstMapToTheLatestChapterReached) {
 
 TEST_F(RouteMap, NewGameShowsNoPageButtonsAndNothingComplete) {
     MapPop* pop = scene->map_pop.get();
-    pop->_set(0, m().secInFlgArray, m().sequenceArray, 0);
+    pop->_set(0, m().state().secInFlgArray, m().state().sequenceArray, 0);
     pop->_open();
     EXPECT_FALSE(pop->prev_btn->visible());
     EXPECT_FALSE(pop->next_btn->visible());
@@ -66,14 +67,14 @@ TEST_F(RouteMap, JumpGoesToTheFirstPlaceOfTheSectionAndIgnoresAbsentOnes) {
     seq[3] = 1;
     pop->_set(1, flags({0, 1, 3}), seq, 3);
     EXPECT_EQ(pop->getSeqNo(1), 1);
-    m().sequenceNo = 3;
+    restoreWith(m(), [&](GameState& state) { state.sequenceNo = 3; });
     pop->idouSection(5);
-    EXPECT_EQ(m().sequenceNo, 3);
-    EXPECT_EQ(m().loadingMC, nullptr);
+    EXPECT_EQ(m().state().sequenceNo, 3);
+    EXPECT_EQ(m().loadingMC(), nullptr);
     pop->idouSection(1);
-    EXPECT_EQ(m().sequenceNo, 1);
-    EXPECT_EQ(m().nextSceneNo, Main::SCENE_GAME);
-    EXPECT_NE(m().loadingMC, nullptr);
+    EXPECT_EQ(m().state().sequenceNo, 1);
+    EXPECT_EQ(m().nextSceneNo(), Main::SCENE_GAME);
+    EXPECT_NE(m().loadingMC(), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "title/MenuPop.h"
 #include "title/SettingPop.h"
 #include "title/TitleBackPop.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -88,8 +89,8 @@ TEST_F(Menus, BackToTitleAsksByPlayModeAndYesGoesToTheTitle) {
         tap(pop.yes_btn);
         EXPECT_EQ(soundsSince(mark), std::vector<std::string>{"SE_SELECT"});
         EXPECT_EQ(m().ad_300_250->StartFlg(), 0);
-        EXPECT_EQ(m().nextSceneNo, Main::SCENE_TITLE);
-        EXPECT_NE(m().loadingMC, nullptr);
+        EXPECT_EQ(m().nextSceneNo(), Main::SCENE_TITLE);
+        EXPECT_NE(m().loadingMC(), nullptr);
     }
 }
 
@@ -114,7 +115,7 @@ TEST_F(Menus, BackToTitleBackgroundAnswersLikeNo) {
         EXPECT_EQ(m().ad_300_250->StartFlg(), 0);
         frames(14);
     }
-    EXPECT_EQ(m().loadingMC, nullptr);
+    EXPECT_EQ(m().loadingMC(), nullptr);
 }
 
 // The replay's only way out must not open beneath the ending screen built after it.
@@ -127,11 +128,11 @@ TEST_F(Menus, BackToTitleOpensAboveAnOpenEndingScreenInAReplay) {
     EXPECT_GT(scene->childIndex(&pop), scene->childIndex(scene->ending_pop.get()));
     frames(14);
     tap(pop.yes_btn);
-    EXPECT_EQ(m().nextSceneNo, Main::SCENE_TITLE);
+    EXPECT_EQ(m().nextSceneNo(), Main::SCENE_TITLE);
 }
 
 TEST_F(Menus, SettingsSwitchAndStoreMusicEffectsSpeedAndJumpConfirmation) {
-    m().textSpeed = 1;
+    restoreWith(m(), [&](GameState& state) { state.textSpeed = 1; });
     scene->openSettingPop();
     SettingPop& pop = *scene->setting_pop;
     frames(14);
@@ -139,28 +140,28 @@ TEST_F(Menus, SettingsSwitchAndStoreMusicEffectsSpeedAndJumpConfirmation) {
     EXPECT_EQ(pop.textSpeed_btn->currentFrame(), 2);
 
     tap(pop.se_btn);
-    EXPECT_EQ(m().seMaster->soundNgSE, 1);
+    EXPECT_EQ(m().seMaster()->soundNgSE, 1);
     EXPECT_EQ(pop.se_btn->currentFrame(), 2);
     tap(pop.se_btn);
-    EXPECT_EQ(m().seMaster->soundNgSE, 0);
+    EXPECT_EQ(m().seMaster()->soundNgSE, 0);
 
     tap(pop.bgm_btn);
-    EXPECT_EQ(m().bgmMaster->soundNgBGM, 1);
+    EXPECT_EQ(m().bgmMaster()->soundNgBGM, 1);
     EXPECT_EQ(pop.bgm_btn->currentFrame(), 2);
     EXPECT_EQ(game->record().get("soundNgBGM"), 1);
 
     tap(pop.fast_btn);
-    EXPECT_EQ(m().textSpeed, 2);
+    EXPECT_EQ(m().state().textSpeed, 2);
     EXPECT_FALSE(pop.fast_btn->visible());
     EXPECT_TRUE(pop.late_btn->visible());
     tap(pop.late_btn);
     tap(pop.late_btn);
-    EXPECT_EQ(m().textSpeed, 0);
+    EXPECT_EQ(m().state().textSpeed, 0);
     EXPECT_FALSE(pop.late_btn->visible());
     EXPECT_EQ(pop.textSpeed_btn->currentFrame(), 1);
 
     tap(pop.loadOption_btn);
-    EXPECT_EQ(m().loadOptionNGFlg, 1);
+    EXPECT_EQ(m().state().loadOptionNGFlg, 1);
     EXPECT_EQ(pop.loadOption_btn->currentFrame(), 2);
     EXPECT_EQ(game->record().get("loadOptionNGFlg"), 1);
 
@@ -173,12 +174,12 @@ TEST_F(Menus, SettingsSwitchAndStoreMusicEffectsSpeedAndJumpConfirmation) {
 // The switches reach what plays at once, and every setting outlasts a restart of the game.
 TEST_F(Menus, SettingsAreHeardAtOnceAndOutlastARestart) {
     AudioMixer* mixer = &m().runtime().audio();
-    m().bgmMaster->setMainSound(5);
+    m().bgmMaster()->setMainSound(5);
     frames(2);
-    const ChannelId music = m().bgmMaster->mainChannel;
+    const ChannelId music = m().bgmMaster()->mainChannel;
     ASSERT_NE(music, 0);
     ASSERT_GT(mixer->volume(music), 0);
-    auto clickVolume = [&] { return m().seMaster->clickSoundTransform.volume; };
+    auto clickVolume = [&] { return m().seMaster()->clickSoundTransform.volume; };
 
     scene->openSettingPop();
     frames(14);
@@ -187,9 +188,9 @@ TEST_F(Menus, SettingsAreHeardAtOnceAndOutlastARestart) {
     EXPECT_TRUE(mixer->playing(music));
     EXPECT_DOUBLE_EQ(mixer->volume(music), 0);
     tap(pop.se_btn);
-    EXPECT_EQ(m().seMaster->soundNgSE, 1);
+    EXPECT_EQ(m().seMaster()->soundNgSE, 1);
     EXPECT_DOUBLE_EQ(clickVolume(), 0);  // the clicks of the buttons after it are silent
-    EXPECT_DOUBLE_EQ(m().seMaster->soundTransform100.volume, 0);
+    EXPECT_DOUBLE_EQ(m().seMaster()->soundTransform100.volume, 0);
     tap(pop.late_btn);
     tap(pop.loadOption_btn);
     tap(pop.close_btn);
@@ -197,10 +198,10 @@ TEST_F(Menus, SettingsAreHeardAtOnceAndOutlastARestart) {
 
     start(GameScene::PLAYMODE_DEFAULT);  // the same data folder, as a fresh launch
     mixer = &m().runtime().audio();
-    EXPECT_EQ(m().bgmMaster->soundNgBGM, 1);
-    EXPECT_EQ(m().seMaster->soundNgSE, 1);
-    EXPECT_EQ(m().textSpeed, 1);
-    EXPECT_EQ(m().loadOptionNGFlg, 1);
+    EXPECT_EQ(m().bgmMaster()->soundNgBGM, 1);
+    EXPECT_EQ(m().seMaster()->soundNgSE, 1);
+    EXPECT_EQ(m().state().textSpeed, 1);
+    EXPECT_EQ(m().state().loadOptionNGFlg, 1);
     scene->openSettingPop();
     frames(14);
     SettingPop& again = *scene->setting_pop;
@@ -210,11 +211,11 @@ TEST_F(Menus, SettingsAreHeardAtOnceAndOutlastARestart) {
     EXPECT_EQ(again.loadOption_btn->currentFrame(), 2);
 
     // Both back on: music returns to the track that plays, effects to the clicks.
-    m().bgmMaster->setMainSound(5);
+    m().bgmMaster()->setMainSound(5);
     frames(2);
     tap(again.bgm_btn);
     tap(again.se_btn);
-    EXPECT_GT(mixer->volume(m().bgmMaster->mainChannel), 0);
+    EXPECT_GT(mixer->volume(m().bgmMaster()->mainChannel), 0);
     EXPECT_GT(clickVolume(), 0);
     tap(again.fast_btn);
     EXPECT_EQ(game->record().get("soundNgBGM"), 0);

@@ -12,6 +12,7 @@
 #include "shell/MainFixture.h"
 #include "text/TextField.h"
 #include "title/LogPop.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -73,8 +74,10 @@ protected:
 
     // The play sequence before the current position, then the current section at its page.
     void playing(std::vector<int> history, int current, int page) {
-        for (size_t i = 0; i < history.size(); ++i) m().sequenceArray[i] = history[i];
-        m().sequenceNo = int(history.size());
+        restoreWith(m(), [&](GameState& state) {
+            for (size_t i = 0; i < history.size(); ++i) state.sequenceArray[i] = history[i];
+            state.sequenceNo = int(history.size());
+        });
         ASSERT_TRUE(scene->loadSection(current));
         scene->section->nowPageNo = page;
     }
@@ -150,12 +153,12 @@ TEST_F(Backlog, ReachesBackToTheFirstPositionOfAFullSequence) {
 // Sections are built only to be read: the game's state stays as it was.
 TEST_F(Backlog, OpeningChangesNothingOfThePlay) {
     playing({0, 5}, 100, 2);
-    const int sectionNo = m().sectionNo;
-    const std::vector<int> sequence = m().sequenceArray;
+    const int sectionNo = m().state().sectionNo;
+    const std::vector<int> sequence = m().state().sequenceArray;
     const Section* current = scene->section.get();
     openLog();
-    EXPECT_EQ(m().sectionNo, sectionNo);
-    EXPECT_EQ(m().sequenceArray, sequence);
+    EXPECT_EQ(m().state().sectionNo, sectionNo);
+    EXPECT_EQ(m().state().sequenceArray, sequence);
     EXPECT_EQ(scene->section.get(), current);
     EXPECT_EQ(scene->section->nowPageNo, 2);
 }

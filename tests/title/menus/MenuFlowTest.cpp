@@ -75,8 +75,8 @@ TEST_F(MenuFlow, BacklogListsTheLinesReadSoFarWithTheirHeadings) {
     ASSERT_TRUE(player.playUntilStarted(1)) << player.where();
     ASSERT_TRUE(player.play([&] { return scene().section->nowPageNo >= 3 && calm(); })) << player.where();
     const int page = scene().section->nowPageNo;
-    const std::vector<int> history(game->m().sequenceArray.begin(),
-                                   game->m().sequenceArray.begin() + game->m().sequenceNo);
+    const std::vector<int> history(game->m().state().sequenceArray.begin(),
+                                   game->m().state().sequenceArray.begin() + game->m().state().sequenceNo);
     ASSERT_EQ(history, (std::vector<int>{0, 23, 26, 36}));
 
     openMenu();
@@ -150,8 +150,8 @@ TEST_F(MenuFlow, BackToTitleFromTheMenuAndIntoTheSameSectionAgain) {
     game->m().moveScene(Main::SCENE_GAME);
     game->settle();
     ASSERT_EQ(game->counts.gamesBuilt, built + 1);
-    EXPECT_EQ(game->m().sectionNo, FIRST_ANSWERED);
-    ASSERT_NE(game->m().gameScene, nullptr);
+    EXPECT_EQ(game->m().state().sectionNo, FIRST_ANSWERED);
+    ASSERT_NE(game->m().gameScene(), nullptr);
     EXPECT_EQ(gameSceneOf(game->m())->section->nowPageNo, 0);
 }
 

@@ -57,7 +57,7 @@ protected:
     void freshTitle() {
         m().moveScene(Main::SCENE_TITLE);
         game->settle();
-        ASSERT_TRUE(m().titleScene);
+        ASSERT_TRUE(m().titleScene());
     }
     // Runs the open or close of popups to their end.
     void settlePopUps() { game->frames(20); }

@@ -10,6 +10,7 @@
 #include "title/ReviewPop.h"
 #include "title/Tuto3Pop.h"
 #include "title/scene/TitleFixture.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -19,14 +20,15 @@ protected:
     // A title visit with this progress; the prompts that stand open once the menu is live.
     std::vector<std::string> visit(std::vector<int> ends, int anke, int reviewFlg = 0, int firstEndPopFlg = 1,
                                    std::vector<int> prompted = {}) {
-        Main& c = m();
-        c.gameStartFlg = 1;
-        c.dataReleaseFlg = 1;
-        c.reviewAnke = anke;
-        c.reviewFlg = reviewFlg;
-        c.firstEndPopFlg = firstEndPopFlg;
-        for (int e : ends) c.endClearFlg[size_t(e)] = 1;
-        for (int e : prompted) c.endReviewPopFlg[size_t(e)] = 1;
+        restoreWith(m(), [&](GameState& state) {
+            state.gameStartFlg = 1;
+            state.dataReleaseFlg = 1;
+            state.reviewAnke = anke;
+            state.reviewFlg = reviewFlg;
+            state.firstEndPopFlg = firstEndPopFlg;
+            for (int e : ends) state.endClearFlg[size_t(e)] = 1;
+            for (int e : prompted) state.endReviewPopFlg[size_t(e)] = 1;
+        });
         freshTitle();
         untilLive();
         return title().openPopups();
@@ -34,14 +36,16 @@ protected:
 };
 
 TEST_F(Prompts, FirstClearedEndingOpensNoticeQuestionnaireAndTutorialButNoReview) {
-    m().dataReleaseFlg = 0;
-    m().gameStartFlg = 1;
-    m().endClearFlg[3] = 1;
+    restoreWith(m(), [&](GameState& state) {
+        state.dataReleaseFlg = 0;
+        state.gameStartFlg = 1;
+        state.endClearFlg[3] = 1;
+    });
     freshTitle();
     untilLive();
     EXPECT_EQ(title().openPopups(),
               (std::vector<std::string>{"DataReleasePop", "EndReviewPop", "Tuto3Pop"}));
-    EXPECT_EQ(m().endReviewPopFlg[3], 1) << "the ending is used up by this visit";
+    EXPECT_EQ(m().state().endReviewPopFlg[3], 1) << "the ending is used up by this visit";
     EXPECT_EQ(game->record().get("endReviewPopFlg")[3], 1);
     // Drawing order: the tutorial over the questionnaire over the notice.
     const auto index = [&](const DisplayObject* p) {
@@ -72,14 +76,16 @@ TEST_F(Prompts, ReviewRequestRules) {
     };
     for (const ReviewCase& c : cases) {
         SCOPED_TRACE(c.what);
-        m().endClearFlg.assign(Main::END_NUM, 0);
-        m().endReviewPopFlg.assign(Main::END_NUM, 0);
+        restoreWith(m(), [&](GameState& state) {
+            state.endClearFlg.assign(Main::END_NUM, 0);
+            state.endReviewPopFlg.assign(Main::END_NUM, 0);
+        });
         const auto open = visit(c.ends, c.anke, c.reviewFlg, 1, c.prompted);
         EXPECT_EQ(std::count(open.begin(), open.end(), "ReviewPop"), c.reviewOpens ? 1 : 0);
         EXPECT_EQ(std::count(open.begin(), open.end(), "EndReviewPop"), 0);
         for (int e = 0; e < Main::END_NUM; ++e) {
             const bool was = std::count(c.prompted.begin(), c.prompted.end(), e) > 0;
-            EXPECT_EQ(m().endReviewPopFlg[size_t(e)], (was || e == c.usedUp) ? 1 : 0) << e;
+            EXPECT_EQ(m().state().endReviewPopFlg[size_t(e)], (was || e == c.usedUp) ? 1 : 0) << e;
         }
     }
 }
@@ -90,7 +96,7 @@ TEST_F(Prompts, TheQuestionnaireTakesOneAnswerAndLeadsToItsScreen) {
     game->frames(10);
     ASSERT_EQ(t.endReview_pop->stat, PopUp::STAT_OPENED);
     tap(t.endReview_pop->child("btn0"));
-    EXPECT_EQ(m().reviewAnke, 1);
+    EXPECT_EQ(m().state().reviewAnke, 1);
     EXPECT_EQ(game->record().get("reviewAnke"), 1);
     settlePopUps();
     EXPECT_EQ(t.endReview2_pop->stat, PopUp::STAT_OPENED);
@@ -98,7 +104,7 @@ TEST_F(Prompts, TheQuestionnaireTakesOneAnswerAndLeadsToItsScreen) {
     tap(t.endReview2_pop->child("close_btn"));
     settlePopUps();
     EXPECT_EQ(t.endReview2_pop->stat, PopUp::STAT_CLOSED);
-    EXPECT_EQ(m().reviewAnke, 1) << "kept though no review followed";
+    EXPECT_EQ(m().state().reviewAnke, 1) << "kept though no review followed";
 }
 
 TEST_F(Prompts, AnswerThreeOffersTheReviewPage) {
@@ -109,27 +115,29 @@ TEST_F(Prompts, AnswerThreeOffersTheReviewPage) {
     settlePopUps();
     ASSERT_EQ(t.endReview3_pop->stat, PopUp::STAT_OPENED);
     tap(t.endReview3_pop->child("review_btn"));
-    EXPECT_EQ(m().reviewAnke, 3);
+    EXPECT_EQ(m().state().reviewAnke, 3);
     EXPECT_EQ(t.endReview3_pop->stat, PopUp::STAT_CLOSING);
     // With no ad host the review page cannot open, so the request is not marked done.
-    EXPECT_EQ(m().reviewFlg, 0);
+    EXPECT_EQ(m().state().reviewFlg, 0);
 }
 
 TEST_F(Prompts, TheTutorialClosesOnlyOnceOpenAndNeverComesBack) {
-    m().endClearFlg[0] = 1;
-    m().gameStartFlg = 1;
-    m().dataReleaseFlg = 1;
-    m().reviewAnke = 1;
+    restoreWith(m(), [&](GameState& state) {
+        state.endClearFlg[0] = 1;
+        state.gameStartFlg = 1;
+        state.dataReleaseFlg = 1;
+        state.reviewAnke = 1;
+    });
     freshTitle();
     TitleScene& t = title();
     while (t.tuto_pop3->stat == PopUp::STAT_CLOSED && t.moviePlayFlg != TitleScene::MOVIE_MENU_LIVE) game->frames(1);
     ASSERT_EQ(t.tuto_pop3->stat, PopUp::STAT_OPENING);
     tap(t.tuto_pop3->child("close_btn"));
     EXPECT_NE(t.tuto_pop3->stat, PopUp::STAT_CLOSING);
-    EXPECT_EQ(m().firstEndPopFlg, 0);
+    EXPECT_EQ(m().state().firstEndPopFlg, 0);
     settlePopUps();
     tap(t.tuto_pop3->child("close_btn"));
-    EXPECT_EQ(m().firstEndPopFlg, 1);
+    EXPECT_EQ(m().state().firstEndPopFlg, 1);
     EXPECT_EQ(game->record().get("firstEndPopFlg"), 1);
     const auto open = visit({0}, 1, 0, 1);
     EXPECT_EQ(std::count(open.begin(), open.end(), "Tuto3Pop"), 0);

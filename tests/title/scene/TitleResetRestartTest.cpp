@@ -20,7 +20,7 @@ size_t installRequests(Runtime& rt) {
     return n;
 }
 
-int stored(Main& m, const char* key) { return StoredValues::intOr(m.so_main->get(key), 0); }
+int stored(Main& m, const char* key) { return StoredValues::intOr(m.mainRecord().get(key), 0); }
 
 TEST(TitleResetRestart, PushStepAndInstallReportRunAgainAtTheNextTitleStart) {
     TestHttpServer server;
@@ -31,13 +31,13 @@ TEST(TitleResetRestart, PushStepAndInstallReportRunAgainAtTheNextTitleStart) {
     game.settle();
     game.frames(5);
     Main& m = game.m();
-    ASSERT_TRUE(m.titleScene);
+    ASSERT_TRUE(m.titleScene());
     EXPECT_EQ(stored(m, "pushFlg"), 1) << "the push step ran at the first title start";
     const size_t first = installRequests(*game.rt);
     EXPECT_GE(first, 1u);
 
     // Answered at last: a restart of the title asks no more.
-    m.so_main->set("install", 1);
+    m.mainRecord().set("install", 1);
     titleSceneOf(m)->_restart();
     game.settle();
     game.frames(5);

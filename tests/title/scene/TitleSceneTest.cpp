@@ -24,6 +24,7 @@
 #include "title/TitleBackPop.h"
 #include "title/scene/TitleFixture.h"
 #include "support/SceneOf.h"
+#include "support/RestoreWith.h"
 
 namespace tavro::test {
 namespace {
@@ -55,8 +56,8 @@ TEST_F(Title, FirstLaunchMovieBuildsTheMenuAndGoesLiveOnFrame361) {
     ASSERT_TRUE(t.reset_btn->visible());
     tap(t.reset_btn);
     tap(t.demo_mc);
-    EXPECT_EQ(m().gameStartFlg, 0);
-    EXPECT_FALSE(m().loadingMC);
+    EXPECT_EQ(m().state().gameStartFlg, 0);
+    EXPECT_FALSE(m().loadingMC());
 
     untilLive();
     EXPECT_EQ(t.demo_mc->currentFrame(), TitleScene::FRAME_LIVE);
@@ -68,10 +69,10 @@ TEST_F(Title, FirstLaunchMovieBuildsTheMenuAndGoesLiveOnFrame361) {
 
     // On a first launch the reset button starts a new game.
     tap(t.reset_btn);
-    EXPECT_EQ(m().gameStartFlg, 1);
+    EXPECT_EQ(m().state().gameStartFlg, 1);
     EXPECT_EQ(count(m().soundsStarted(), "SE_SELECT"), 1);
     game->settle();
-    EXPECT_TRUE(m().gameScene);
+    EXPECT_TRUE(m().gameScene());
 }
 
 TEST_F(Title, TheMovieTakesAsLongAsItsFramesUnlessSkipped) {
@@ -111,7 +112,7 @@ TEST_F(Title, PlaythroughFromLaunchBackToTheTitleAndContinue) {
     goLive();
     tap(title().reset_btn);
     game->settle();
-    ASSERT_TRUE(m().gameScene);
+    ASSERT_TRUE(m().gameScene());
     GameScene& g = *gameSceneOf(m());
     for (int i = 0; i < 600 && !(g.section && g.section->nowPageNo >= 2 && g.info_bar->visible() &&
                                   g.info_bar->y() == g.info_bar->stdY2);
@@ -121,7 +122,7 @@ TEST_F(Title, PlaythroughFromLaunchBackToTheTitleAndContinue) {
         game->frames(1);
     }
     ASSERT_GE(g.section->nowPageNo, 2);
-    const int sectionNo = m().sectionNo;
+    const int sectionNo = m().state().sectionNo;
     game->frames(10);
     tap(g.info_bar->menu_btn);
     ASSERT_TRUE(g.menu_pop->_isActive());
@@ -130,7 +131,7 @@ TEST_F(Title, PlaythroughFromLaunchBackToTheTitleAndContinue) {
     game->frames(14);
     tap(g.titleBack_pop->yes_btn);
     game->settle();
-    ASSERT_TRUE(m().titleScene);
+    ASSERT_TRUE(m().titleScene());
     EXPECT_EQ(game->countOnStage("game"), 0);
 
     goLive();
@@ -141,18 +142,20 @@ TEST_F(Title, PlaythroughFromLaunchBackToTheTitleAndContinue) {
     tap(title().start_btn);
     game->settle();
     EXPECT_EQ(game->counts.gamesBuilt, built + 1) << "one switch for a double press";
-    ASSERT_TRUE(m().gameScene);
-    EXPECT_EQ(m().sectionNo, sectionNo);
+    ASSERT_TRUE(m().gameScene());
+    EXPECT_EQ(m().state().sectionNo, sectionNo);
 }
 
 class Gallery : public TitleFixture {
 protected:
     void SetUp() override {
         TitleFixture::SetUp();
-        m().gameStartFlg = 1;
-        m().dataReleaseFlg = 1;
-        m().firstEndPopFlg = 1;
-        m().reviewAnke = 1;
+        restoreWith(m(), [&](GameState& state) {
+            state.gameStartFlg = 1;
+            state.dataReleaseFlg = 1;
+            state.firstEndPopFlg = 1;
+            state.reviewAnke = 1;
+        });
     }
     DataPop& openGallery() {
         goLive();
@@ -239,8 +242,10 @@ TEST_F(Gallery, TheTapThatOpensTheGalleryOpensNoStill) {
 }
 
 TEST_F(Gallery, OnlyAClearedEndingStartsItsReplay) {
-    m().endClearFlg[2] = 1;
-    m().endReviewPopFlg[2] = 1;
+    restoreWith(m(), [&](GameState& state) {
+        state.endClearFlg[2] = 1;
+        state.endReviewPopFlg[2] = 1;
+    });
     freshTitle();
     DataPop& d = openGallery();
     auto selected = [&](const char* tab) { return d.child<Clip>(tab)->currentFrame() == 2; };
@@ -259,34 +264,34 @@ TEST_F(Gallery, OnlyAClearedEndingStartsItsReplay) {
     EXPECT_EQ(numberOn(b, 2), "03");
 
     tap(b.icons[4]);
-    EXPECT_FALSE(m().loadingMC);
+    EXPECT_FALSE(m().loadingMC());
     // A drag of more than 30 points is no tap.
     const Point p = centre(b.icons[2]);
     game->press(p.x, p.y);
     game->frames(1);
     game->release(p.x + 45, p.y);
     game->frames(1);
-    EXPECT_FALSE(m().loadingMC);
+    EXPECT_FALSE(m().loadingMC());
 
     tap(b.icons[2]);
-    EXPECT_EQ(m().playEndNo, 2);
-    ASSERT_TRUE(m().loadingMC);
-    EXPECT_EQ(m().nextSceneNo, Main::SCENE_GAME2);
-    for (int i = 0; i < 200 && m().loadingMC && !m().loadingMC->switched; ++i) game->frames(1);
-    ASSERT_TRUE(m().gameScene2);
+    EXPECT_EQ(m().state().playEndNo, 2);
+    ASSERT_TRUE(m().loadingMC());
+    EXPECT_EQ(m().nextSceneNo(), Main::SCENE_GAME2);
+    for (int i = 0; i < 200 && m().loadingMC() && !m().loadingMC()->switched; ++i) game->frames(1);
+    ASSERT_TRUE(m().gameScene2());
     EXPECT_EQ(replaySceneOf(m())->playMode, GameScene::PLAYMODE_REPLAY);
 }
 
 TEST_F(Title, ThreeConfirmationsEraseEverythingButFastTapsDoNot) {
     // A started game with progress of every kind.
-    m().gameStartFlg = 1;
+    restoreWith(m(), [&](GameState& state) { state.gameStartFlg = 1; });
     m().saveSequenceNo();
     ASSERT_TRUE(m().saveStillClear(0));
     ASSERT_TRUE(m().saveEndClear(1));
     m().saveReviewAnke(2);
-    m().dataReleaseFlg = 1;
+    restoreWith(m(), [&](GameState& state) { state.dataReleaseFlg = 1; });
     m().saveDataReleaseFlg();
-    m().firstEndPopFlg = 1;
+    restoreWith(m(), [&](GameState& state) { state.firstEndPopFlg = 1; });
     m().saveFirstEndPopFlg();
     freshTitle();
     goLive();
@@ -299,7 +304,7 @@ TEST_F(Title, ThreeConfirmationsEraseEverythingButFastTapsDoNot) {
     tap(t.reset_pop->child("no_btn"));
     settlePopUps();
     EXPECT_TRUE(t.openPopups().empty());
-    EXPECT_EQ(m().gameStartFlg, 1);
+    EXPECT_EQ(m().state().gameStartFlg, 1);
 
     // Quick taps on the yes button while a question is still fading in do nothing.
     tap(t.reset_btn);
@@ -315,8 +320,8 @@ TEST_F(Title, ThreeConfirmationsEraseEverythingButFastTapsDoNot) {
     tap(t.resetKakunin_pop->child("no_btn"));
     settlePopUps();
     EXPECT_TRUE(t.openPopups().empty());
-    EXPECT_EQ(m().gameStartFlg, 1);
-    EXPECT_EQ(m().endClearFlg[1], 1);
+    EXPECT_EQ(m().state().gameStartFlg, 1);
+    EXPECT_EQ(m().state().endClearFlg[1], 1);
 
     tap(t.reset_btn);
     settlePopUps();
@@ -328,13 +333,13 @@ TEST_F(Title, ThreeConfirmationsEraseEverythingButFastTapsDoNot) {
     const int titles = game->counts.titlesBuilt;
     tap(t.resetKakunin2_pop->child("yes_btn"));
     tap(t.resetKakunin2_pop->child("yes_btn"));
-    EXPECT_EQ(m().gameStartFlg, 0);
+    EXPECT_EQ(m().state().gameStartFlg, 0);
     const nlohmann::json& rec = game->record().data();
     EXPECT_EQ(rec.value("initFlg", 0), 1);
     for (const char* key : {"gameStartFlg", "reviewAnke", "dataReleaseFlg", "firstEndPopFlg", "reviewFlg"})
         EXPECT_EQ(rec.value(key, 0), 0) << key;
-    EXPECT_EQ(std::count(m().endClearFlg.begin(), m().endClearFlg.end(), 1), 0);
-    EXPECT_EQ(std::count(m().stillClearFlg.begin(), m().stillClearFlg.end(), 1), 0);
+    EXPECT_EQ(std::count(m().state().endClearFlg.begin(), m().state().endClearFlg.end(), 1), 0);
+    EXPECT_EQ(std::count(m().state().stillClearFlg.begin(), m().state().stillClearFlg.end(), 1), 0);
     game->settle();
     EXPECT_EQ(game->counts.titlesBuilt, titles + 1) << "one new title";
     goLive();
@@ -345,7 +350,7 @@ TEST_F(Title, ThreeConfirmationsEraseEverythingButFastTapsDoNot) {
 // A player tapping one spot without reading can pass one of the three prompts, never two: each
 // prompt's yes button lies apart from the one before it.
 TEST_F(Title, OneSpotPassesAtMostOneResetPrompt) {
-    m().gameStartFlg = 1;
+    restoreWith(m(), [&](GameState& state) { state.gameStartFlg = 1; });
     m().saveSequenceNo();
     freshTitle();
     goLive();
@@ -386,7 +391,7 @@ TEST_F(Title, OneSpotPassesAtMostOneResetPrompt) {
         tapAt(yes[i]);
         ASSERT_EQ(prompts[i + 1]->stat, PopUp::STAT_OPENED) << "prompt " << i << " passed";
         tapAt(yes[i]);
-        EXPECT_EQ(m().gameStartFlg, 1) << "prompt " << i + 1 << " passed on the same spot";
+        EXPECT_EQ(m().state().gameStartFlg, 1) << "prompt " << i + 1 << " passed on the same spot";
         if (i + 2 < prompts.size()) {
             EXPECT_EQ(prompts[i + 2]->stat, PopUp::STAT_CLOSED) << "prompt " << i + 1;
         }
@@ -402,7 +407,7 @@ namespace {
 
 // The settings and the route map open from the title's menu and close back to it.
 TEST_F(Title, SettingsAndRouteMapOpenFromTheMenu) {
-    m().gameStartFlg = 1;
+    restoreWith(m(), [&](GameState& state) { state.gameStartFlg = 1; });
     freshTitle();
     goLive();
     TitleScene& t = title();
@@ -411,10 +416,10 @@ TEST_F(Title, SettingsAndRouteMapOpenFromTheMenu) {
     ASSERT_NE(settings, nullptr);
     settlePopUps();
     ASSERT_EQ(settings->stat, PopUp::STAT_OPENED);
-    EXPECT_EQ(settings->bgmMaster, m().bgmMaster.get());
-    const int bgmBefore = m().bgmMaster->soundNgBGM;
+    EXPECT_EQ(settings->bgmMaster, m().bgmMaster());
+    const int bgmBefore = m().bgmMaster()->soundNgBGM;
     tap(settings->bgm_btn);
-    EXPECT_NE(m().bgmMaster->soundNgBGM, bgmBefore);
+    EXPECT_NE(m().bgmMaster()->soundNgBGM, bgmBefore);
     tap(settings->close_btn);
     settlePopUps();
     EXPECT_EQ(settings->stat, PopUp::STAT_CLOSED);
