@@ -97,7 +97,7 @@ protected:
             close(fds[0]);
             Game game(folder, {}, &classes);
             Main& m = game.m();
-            game.rt->services().store().addResultListener([&](const SaveResult& r) {
+            auto reporting = game.rt->services().store().addResultListener([&](const SaveResult& r) {
                 if (!r.landed) return;
                 const Position p = onDisk(folder);
                 if (write(fds[1], &p, sizeof p) != ssize_t(sizeof p)) _exit(3);

@@ -66,7 +66,7 @@ protected:
         scene = m().runtime().assets().make<GameScene>("GameScene", m(), GameScene::PLAYMODE_NORMAL);
     }
     void TearDown() override {
-        if (loop_) m().runtime().stage().removeFrameListener(loop_);
+        loop_.reset();
         Random::setSource({});
     }
 
@@ -114,7 +114,7 @@ protected:
     std::vector<SceneCall> log;
 
 private:
-    ListenerId loop_ = 0;
+    FrameListenerHandle loop_;
 };
 
 }  // namespace tavro::test

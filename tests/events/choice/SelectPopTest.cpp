@@ -138,7 +138,7 @@ TEST_F(SelectPopTest, PressesReachTheBubblesAndStopAtThePopup) {
     bool reachedBelow = false;
     auto below = std::make_shared<Container>();
     m().mainClip().addChildAt(below, 0);
-    below->addTouchListener(TouchType::Press, [&](TouchEvent&) { reachedBelow = true; });
+    auto listener = below->addTouchListener(TouchType::Press, [&](TouchEvent&) { reachedBelow = true; });
     openQuestion(3, 1);
     std::vector<int> openedOn;
     runOpening(openedOn);

@@ -65,7 +65,7 @@ protected:
     }
     int pageNo() const { return scene->section ? scene->section->nowPageNo : -1; }
     void TearDown() override {
-        for (ListenerId id : tickers_) stage().removeFrameListener(id);
+        tickers_.clear();
         if (scene) scene->_remove();
         if (scene) m().mainClip().removeChild(scene.get());
         scene.reset();
@@ -125,7 +125,7 @@ protected:
     std::shared_ptr<GameScene> scene;
 
 private:
-    std::vector<ListenerId> tickers_;
+    std::vector<FrameListenerHandle> tickers_;
 };
 
 }  // namespace tavro::test
