@@ -33,7 +33,7 @@
 #include "services/RecordStore.h"
 #include "services/SaveBatch.h"
 #include "services/Services.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "shell/StoredValues.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"

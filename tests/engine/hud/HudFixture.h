@@ -17,7 +17,7 @@
 #include "engine/ItemBtn.h"
 #include "engine/MapBtn.h"
 #include "services/WebView.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "text/TextField.h"
 
 namespace tavro::test {

@@ -17,7 +17,7 @@
 #include "engine/TalkBox_C.h"
 #include "engine/TalkBox_S.h"
 #include "engine/TalkContainer.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "shell/SeMaster.h"
 #include "shell/SeSound.h"
 
