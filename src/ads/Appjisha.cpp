@@ -48,7 +48,7 @@ Appjisha::Appjisha(ClipInit init, AdContext& oya, const std::string& domain, int
              "&width=" + std::to_string(kPageWidthSent) +
              "&height=" + std::to_string(displaynHeight_ - int(kMarginHeight));
     adZengamen = std::make_unique<AdAppJisha>(*this, oya, adUrl_);
-    close_btn_->addTouchListener(TouchType::Press, [this](TouchEvent&) { call_stop(0); });
+    closeListener_ = close_btn_->addTouchListener(TouchType::Press, [this](TouchEvent&) { call_stop(0); });
     loading_->setVisible(false);
     load_error_->setVisible(false);
     setPosition(kHiddenAt, kHiddenAt);

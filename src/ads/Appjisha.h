@@ -47,6 +47,7 @@ private:
     AdContext& oya_;
     Container* in_ = nullptr;
     Container* close_btn_ = nullptr;
+    TouchListenerHandle closeListener_;
     Container* haikei_ = nullptr;
     Container* moji_ = nullptr;
     DisplayObject* loading_ = nullptr;

@@ -35,7 +35,7 @@ InterAdMC::InterAdMC(ClipInit init, AdsContext& main, std::string url)
     ad1_->_set(rect_.x, rect_.y, rect_.width, rect_.height);  // never loaded: loads now
     ad2_->_set_location(rect_.x, rect_.y, rect_.width, rect_.height);
     ad_ = ad1_.get();
-    close->addTouchListener(TouchType::Release, [this](TouchEvent& e) { _tap(e); });
+    closeListener_ = close->addTouchListener(TouchType::Release, [this](TouchEvent& e) { _tap(e); });
     timer_ = timers_.start(kSwapMs, 0, [this] { onSwapTick(); });
 }
 

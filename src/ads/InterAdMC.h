@@ -54,6 +54,7 @@ private:
     std::unique_ptr<Ad> ad1_, ad2_;
     Ad* ad_ = nullptr;
     Rect rect_;
+    TouchListenerHandle closeListener_;
     TimerId timer_ = 0;
     int modeNo_ = 0;
 };

@@ -103,8 +103,7 @@ void Zengamen::call_zengamen_stop(int flag) {
 }
 
 void Zengamen::_remove() {
-    if (closeListener_) close_btn_->removeTouchListener(closeListener_);
-    closeListener_ = 0;
+    closeListener_.reset();
     disarm();
     if (parent()) parent()->removeChild(this);
     adZengamen->_stop();

@@ -50,7 +50,7 @@ private:
     DisplayObject* haikei_ = nullptr;
     DisplayObject* close_btn_ = nullptr;
     DisplayObject* loading_ = nullptr;
-    ListenerId closeListener_ = 0;
+    TouchListenerHandle closeListener_;
     int stat_ = 0;
     TimerId timer_ = 0;
     int timerFlg_ = 0;

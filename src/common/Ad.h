@@ -48,10 +48,9 @@ public:
     // The 100-point band at the bottom edge of Main's visible area.
     void _setDisplayFotter();
 
-    AdListenerId addEventListener(const std::string& type, AdListener fn, int priority = 0) {
+    [[nodiscard]] AdListenerHandle addEventListener(const std::string& type, AdListener fn, int priority = 0) {
         return dispatcher_.addEventListener(type, std::move(fn), priority);
     }
-    void removeEventListener(AdListenerId id) { dispatcher_.removeEventListener(id); }
     bool dispatchEvent(const std::string& type) { return dispatcher_.dispatchEvent(type); }
     bool hasEventListener(const std::string& type) const { return dispatcher_.hasEventListener(type); }
     bool willTrigger(const std::string& type) const { return dispatcher_.willTrigger(type); }

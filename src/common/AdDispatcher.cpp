@@ -1,34 +1,32 @@
 #include "common/AdDispatcher.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tavro {
 
-AdListenerId AdDispatcher::addEventListener(const std::string& type, AdListener fn, int priority) {
-    if (!fn) return 0;
-    const AdListenerId id = next_++;
-    Entry e{id, type, priority, std::make_shared<AdListener>(std::move(fn))};
-    // After every entry of the same or a higher priority: stable order within a priority.
-    auto at = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& o) { return o.priority < priority; });
-    entries_.insert(at, std::move(e));
-    return id;
-}
+// An event being dispatched holds the list: it stops at the next listener.
+AdDispatcher::~AdDispatcher() { list_->entries.clear(); }
 
-void AdDispatcher::removeEventListener(AdListenerId id) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.id == id; });
+AdListenerHandle AdDispatcher::addEventListener(const std::string& type, AdListener fn, int priority) {
+    if (!fn) return {};
+    return AdListenerHandle(list_, list_->add(type, std::move(fn), priority));
 }
 
 bool AdDispatcher::dispatchEvent(const std::string& type) {
-    std::vector<std::shared_ptr<AdListener>> run;
-    for (const Entry& e : entries_)
-        if (e.type == type) run.push_back(e.fn);
+    const std::shared_ptr<AdListenerList> list = list_;  // the slot may go with a listener
+    std::vector<AdListenerList::Entry> run;
+    for (const AdListenerList::Entry& e : list->entries)
+        if (e.type == type) run.push_back(e);
     const AdEvent event{type, &target_};
-    for (auto& fn : run) (*fn)(event);
+    for (const AdListenerList::Entry& e : run)
+        if (list->has(e.id)) (*e.fn)(event);
     return !run.empty();
 }
 
 bool AdDispatcher::hasEventListener(const std::string& type) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.type == type; });
+    const auto& entries = list_->entries;
+    return std::any_of(entries.begin(), entries.end(), [&](const AdListenerList::Entry& e) { return e.type == type; });
 }
 
 }  // namespace tavro

@@ -123,10 +123,7 @@ GameScene::GameScene(ClipInit init, Main& m, int mode)
     shiftMetrics();
 }
 
-GameScene::~GameScene() {
-    Stage& stage = main.runtime().stage();
-    if (loopListener_) stage.removeFrameListener(loopListener_);
-}
+GameScene::~GameScene() = default;
 
 void GameScene::findChildren() {
     section_outer = child<Container>("section_outer");
@@ -370,8 +367,7 @@ void GameScene::startSection() {
 void GameScene::_remove() {
     seMaster.stopAllSound();
     handlers_.clear();
-    if (loopListener_) main.runtime().stage().removeFrameListener(loopListener_);
-    loopListener_ = 0;
+    loopListener_.reset();
     if (serif_board) serif_board->_remove();
     if (blackFade) blackFade->_remove();
     for (size_t i = 0; i < popUpList.size(); ++i) {

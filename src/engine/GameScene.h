@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "display/TouchEvent.h"
+#include "display/FrameListenerList.h"
 #include "display/TouchListeners.h"
 #include "engine/Countdown.h"
 #include "engine/GameHost.h"
@@ -342,7 +343,7 @@ private:
     void stepZoom();
 
     TouchListeners handlers_;  // the scene's own controls, removed by _remove or with the scene
-    ListenerId loopListener_ = 0;
+    FrameListenerHandle loopListener_;
     StoryFlow flow_;
     int sectionCallDepth_ = 0;
     std::vector<std::shared_ptr<Section>> retiredSections_;

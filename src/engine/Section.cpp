@@ -49,9 +49,7 @@ Section::Section(Main& m, GameHost* g, int type, int startNo, int clipNo)
     gotoAndStop(1);
 }
 
-Section::~Section() {
-    if (tapListener_) removeTouchListener(tapListener_);
-}
+Section::~Section() = default;
 
 std::string Section::className(int sectionNo) { return sectionClassName(sectionNo); }
 
@@ -70,8 +68,7 @@ void Section::_start() {
 void Section::_remove() {
     for (size_t i = numChildren(); i-- > 0;)
         if (Clip* c = childAt(i)->asClip()) c->stop();
-    if (tapListener_) removeTouchListener(tapListener_);
-    tapListener_ = 0;
+    tapListener_.reset();
 }
 
 void Section::loadPage(int pageNo) {

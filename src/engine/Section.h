@@ -117,7 +117,7 @@ private:
     void applyPage();
     void applyLamp();
 
-    ListenerId tapListener_ = 0;
+    TouchListenerHandle tapListener_;
     bool superseded_ = false;
 };
 

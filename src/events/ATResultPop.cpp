@@ -35,9 +35,8 @@ void ATResultPop::_init() {
 
 void ATResultPop::_remove() {
     PopUp::_remove();
-    removeTouchListener(tapListener_);
-    if (close_btn_) close_btn_->removeTouchListener(closeListener_);
-    tapListener_ = closeListener_ = 0;
+    tapListener_.reset();
+    closeListener_.reset();
     stopAd();
 }
 

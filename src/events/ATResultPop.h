@@ -40,7 +40,7 @@ private:
 
     std::string_view seName_;
     DisplayObject* close_btn_ = nullptr;
-    ListenerId tapListener_ = 0, closeListener_ = 0;
+    TouchListenerHandle tapListener_, closeListener_;
 };
 
 }  // namespace tavro

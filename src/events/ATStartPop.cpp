@@ -17,8 +17,7 @@ void ATStartPop::_init() {
 
 void ATStartPop::_remove() {
     PopUp::_remove();
-    removeTouchListener(tapListener_);
-    tapListener_ = 0;
+    tapListener_.reset();
 }
 
 void ATStartPop::_open() {

@@ -22,7 +22,7 @@ public:
 private:
     void onTap(TouchEvent& e);
 
-    ListenerId tapListener_ = 0;
+    TouchListenerHandle tapListener_;
 };
 
 }  // namespace tavro

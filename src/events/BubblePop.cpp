@@ -50,8 +50,7 @@ void BubblePop::_init() {
 void BubblePop::_remove() {
     PopUp::_remove();
     for (int i = 0; i < SENTAKUSHI_NUM_MAX; ++i) {
-        if (Sentakushi* s = sentaku[size_t(i)]; s && pressListeners_[size_t(i)]) s->removeTouchListener(pressListeners_[size_t(i)]);
-        pressListeners_[size_t(i)] = 0;
+        pressListeners_[size_t(i)].reset();
     }
 }
 

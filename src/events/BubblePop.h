@@ -79,7 +79,7 @@ protected:
 private:
     int kyoriBase_;
     std::unique_ptr<ChoiceCalls> calls_;
-    std::array<ListenerId, SENTAKUSHI_NUM_MAX> pressListeners_{};
+    std::array<TouchListenerHandle, SENTAKUSHI_NUM_MAX> pressListeners_;
 };
 
 }  // namespace tavro

@@ -37,8 +37,7 @@ void ContinuePop::_init() {
 
 void ContinuePop::_remove() {
     PopUp::_remove();
-    if (close_btn && closeListener_) close_btn->removeTouchListener(closeListener_);
-    closeListener_ = 0;
+    closeListener_.reset();
     stopAd();
 }
 

@@ -39,7 +39,7 @@ protected:
 
 private:
     void _closeBtn(TouchEvent& e);
-    ListenerId closeListener_ = 0;
+    TouchListenerHandle closeListener_;
 };
 
 }  // namespace tavro

@@ -29,8 +29,7 @@ void FakeLoadPop::_init() {
 
 void FakeLoadPop::_remove() {
     PopUp::_remove();
-    if (close_btn && closeListener_) close_btn->removeTouchListener(closeListener_);
-    closeListener_ = 0;
+    closeListener_.reset();
 }
 
 void FakeLoadPop::_open() {

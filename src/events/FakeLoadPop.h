@@ -45,7 +45,7 @@ private:
     void fillStep();
     void finishLoading();
     void _closeBtn(TouchEvent& e);
-    ListenerId closeListener_ = 0;
+    TouchListenerHandle closeListener_;
 };
 
 }  // namespace tavro

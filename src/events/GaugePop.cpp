@@ -36,8 +36,7 @@ void GaugePop::_init() {
 
 void GaugePop::_remove() {
     PopUp::_remove();
-    if (close_btn) close_btn->removeTouchListener(closeListener_);
-    closeListener_ = 0;
+    closeListener_.reset();
     stopAd();
 }
 

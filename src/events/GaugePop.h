@@ -56,7 +56,7 @@ private:
     void onClose(TouchEvent& e);
     CharaGauge* gauge() const;
 
-    ListenerId closeListener_ = 0;
+    TouchListenerHandle closeListener_;
 };
 
 }  // namespace tavro

@@ -29,8 +29,7 @@ void ItemGetPop::_init() {
 
 void ItemGetPop::_remove() {
     PopUp::_remove();
-    removeTouchListener(tapListener_);
-    tapListener_ = 0;
+    tapListener_.reset();
 }
 
 void ItemGetPop::_set(int no) {

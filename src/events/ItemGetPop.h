@@ -30,7 +30,7 @@ protected:
 
 private:
     Clip* icon_ = nullptr;
-    ListenerId tapListener_ = 0;
+    TouchListenerHandle tapListener_;
 };
 
 }  // namespace tavro

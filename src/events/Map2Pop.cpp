@@ -40,8 +40,7 @@ void Map2Pop::_init() {
 
 void Map2Pop::_remove() {
     PopUp::_remove();
-    if (close_btn && closeListener_) close_btn->removeTouchListener(closeListener_);
-    closeListener_ = 0;
+    closeListener_.reset();
 }
 
 void Map2Pop::_set1(int chapterNo, const std::vector<int>& secIn, int sectionNo) {

@@ -77,7 +77,7 @@ private:
     void stepFadeIn();
     void stepFinish();
     void _closeBtn(TouchEvent& e);
-    ListenerId closeListener_ = 0;
+    TouchListenerHandle closeListener_;
 };
 
 }  // namespace tavro

@@ -38,37 +38,26 @@ MapField::MapField(ClipInit init) : Clip(std::move(init)) {
     stop();
 }
 
-void MapField::listen(std::vector<Listener>& into, DisplayObject* target, TouchType type,
-                      std::function<void(TouchEvent&)> fn) {
-    if (!target) return;
-    into.push_back({target, target->addTouchListener(type, std::move(fn))});
-}
-
-void MapField::detach(std::vector<Listener>& list) {
-    for (auto& l : list) l.target->removeTouchListener(l.id);
-    list.clear();
-}
-
 void MapField::_init(Main& m, MapPop& parent) {
     main = &m;
     parentMC = &parent;
     // The slider's handler is added first so that its press starts no map drag.
-    listen(fieldListeners_, _slider, TouchType::Press, [this](TouchEvent& e) { _mDownSlider(e); });
-    listen(fieldListeners_, this, TouchType::Press, [this](TouchEvent& e) { _mDownMap(e); });
-    listen(fieldListeners_, this, TouchType::Release, [this](TouchEvent& e) { _mUpMap(e); });
-    listen(fieldListeners_, this, TouchType::ReleaseOutside, [this](TouchEvent& e) { _mUpMap(e); });
-    listen(fieldListeners_, this, TouchType::RollOut, [this](TouchEvent& e) { _mUpMap(e); });
-    listen(fieldListeners_, &parent, TouchType::Release, [this](TouchEvent& e) { _mUpSlider(e); });
-    listen(fieldListeners_, &parent, TouchType::ReleaseOutside, [this](TouchEvent& e) { _mUpSlider(e); });
-    listen(fieldListeners_, &parent, TouchType::RollOut, [this](TouchEvent& e) { _mUpSlider(e); });
+    fieldListeners_.add(_slider, TouchType::Press, [this](TouchEvent& e) { _mDownSlider(e); });
+    fieldListeners_.add(this, TouchType::Press, [this](TouchEvent& e) { _mDownMap(e); });
+    fieldListeners_.add(this, TouchType::Release, [this](TouchEvent& e) { _mUpMap(e); });
+    fieldListeners_.add(this, TouchType::ReleaseOutside, [this](TouchEvent& e) { _mUpMap(e); });
+    fieldListeners_.add(this, TouchType::RollOut, [this](TouchEvent& e) { _mUpMap(e); });
+    fieldListeners_.add(&parent, TouchType::Release, [this](TouchEvent& e) { _mUpSlider(e); });
+    fieldListeners_.add(&parent, TouchType::ReleaseOutside, [this](TouchEvent& e) { _mUpSlider(e); });
+    fieldListeners_.add(&parent, TouchType::RollOut, [this](TouchEvent& e) { _mUpSlider(e); });
     // Where the touch is now: the drags read it every frame.
-    listen(fieldListeners_, &parent, TouchType::Press, [this](TouchEvent& e) { _mMove(e); });
-    listen(fieldListeners_, &parent, TouchType::Move, [this](TouchEvent& e) { _mMove(e); });
+    fieldListeners_.add(&parent, TouchType::Press, [this](TouchEvent& e) { _mMove(e); });
+    fieldListeners_.add(&parent, TouchType::Move, [this](TouchEvent& e) { _mMove(e); });
 }
 
 void MapField::_remove() {
-    detach(mapListeners_);
-    detach(fieldListeners_);
+    mapListeners_.clear();
+    fieldListeners_.clear();
 }
 
 void MapField::_set(const std::vector<int>& secIn, const std::vector<int>& sequence, int seqNo) {
@@ -123,7 +112,7 @@ void MapField::placeJumpPoint(Clip& idou, int sct) {
 void MapField::_reload(int m) {
     if (m < 0 || m >= MAP_NUM || !main) return;
     if (_map) {
-        detach(mapListeners_);
+        mapListeners_.clear();
         removeChild(_map.get());
         _map.reset();
     }
@@ -161,18 +150,18 @@ void MapField::_reload(int m) {
         const int num = n;
         if (auto* btn = idou->child<Container>("_btn")) {
             btn->setMouseChildren(false);
-            listen(mapListeners_, btn, TouchType::Release, [this, num](TouchEvent& e) { _idouBtn(e, num); });
+            mapListeners_.add(btn, TouchType::Release, [this, num](TouchEvent& e) { _idouBtn(e, num); });
         }
         if (board)
             if (auto* btn = board->child<Container>("idou_btn")) {
                 btn->setMouseChildren(false);
-                listen(mapListeners_, btn, TouchType::Release, [this, num](TouchEvent& e) { _idouBtn2(e, num); });
+                mapListeners_.add(btn, TouchType::Release, [this, num](TouchEvent& e) { _idouBtn2(e, num); });
             }
     }
 
     if (auto* haikei = _map->child("haikei")) {
         haikei->setVisible(true);
-        listen(mapListeners_, haikei, TouchType::Release, [this](TouchEvent& e) { _map_haikei(e); });
+        mapListeners_.add(haikei, TouchType::Release, [this](TouchEvent& e) { _map_haikei(e); });
     }
     marker = _map->child("marker");
     if (marker) marker->setVisible(false);

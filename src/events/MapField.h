@@ -7,6 +7,7 @@
 
 #include "display/Clip.h"
 #include "display/TouchEvent.h"
+#include "display/TouchListeners.h"
 
 namespace tavro {
 
@@ -68,14 +69,8 @@ private:
     void _mUpSlider(TouchEvent& e);
     void _mMove(TouchEvent& e);
 
-    struct Listener {
-        DisplayObject* target;
-        ListenerId id;
-    };
-    void listen(std::vector<Listener>& into, DisplayObject* target, TouchType type, std::function<void(TouchEvent&)> fn);
-    static void detach(std::vector<Listener>& list);
-    std::vector<Listener> fieldListeners_;  // field, slider and popup: kept over reloads
-    std::vector<Listener> mapListeners_;    // the map shown: dropped with it
+    TouchListeners fieldListeners_;  // field, slider and popup: kept over reloads
+    TouchListeners mapListeners_;    // the map shown: dropped with it
     double lastStageY_ = 0;
 };
 

@@ -20,8 +20,7 @@ void MapHelpPop::_init() {
 
 void MapHelpPop::_remove() {
     PopUp::_remove();
-    if (close_btn && closeListener_) close_btn->removeTouchListener(closeListener_);
-    closeListener_ = 0;
+    closeListener_.reset();
 }
 
 void MapHelpPop::_closeBtn(TouchEvent& e) {

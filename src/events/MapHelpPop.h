@@ -23,7 +23,7 @@ public:
 
 private:
     void _closeBtn(TouchEvent& e);
-    ListenerId closeListener_ = 0;
+    TouchListenerHandle closeListener_;
 };
 
 }  // namespace tavro

@@ -29,8 +29,7 @@ void StartPop::_init() {
 
 void StartPop::_remove() {
     PopUp::_remove();
-    if (pressListener_) removeTouchListener(pressListener_);
-    pressListener_ = 0;
+    pressListener_.reset();
 }
 
 void StartPop::_open() {

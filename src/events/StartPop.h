@@ -29,7 +29,7 @@ public:
 
 private:
     void _press(TouchEvent& e);
-    ListenerId pressListener_ = 0;
+    TouchListenerHandle pressListener_;
 };
 
 }  // namespace tavro

@@ -46,9 +46,8 @@ void TPPop::_init() {
 
 void TPPop::_remove() {
     PopUp::_remove();
-    if (tap0_ && tap0Listener_) tap0_->removeTouchListener(tap0Listener_);
-    if (tap1_ && tap1Listener_) tap1_->removeTouchListener(tap1Listener_);
-    tap0Listener_ = tap1Listener_ = 0;
+    tap0Listener_.reset();
+    tap1Listener_.reset();
 }
 
 void TPPop::_set(const std::string& selectTitle, const std::vector<std::string>& selectTextVector) {

@@ -66,7 +66,7 @@ private:
     TextField* right_ = nullptr;
     DisplayObject* tap0_ = nullptr;
     DisplayObject* tap1_ = nullptr;
-    ListenerId tap0Listener_ = 0, tap1Listener_ = 0;
+    TouchListenerHandle tap0Listener_, tap1Listener_;
 };
 
 }  // namespace tavro

@@ -21,8 +21,7 @@ void Tuto2Pop::_init() {
 
 void Tuto2Pop::_remove() {
     PopUp::_remove();
-    if (close_btn_) close_btn_->removeTouchListener(closeListener_);
-    closeListener_ = 0;
+    closeListener_.reset();
 }
 
 void Tuto2Pop::onClose() {

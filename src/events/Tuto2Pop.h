@@ -20,7 +20,7 @@ private:
     void onClose();
 
     DisplayObject* close_btn_ = nullptr;
-    ListenerId closeListener_ = 0;
+    TouchListenerHandle closeListener_;
 };
 
 }  // namespace tavro

@@ -94,12 +94,7 @@ Main::Main(Runtime& rt, const SectionClasses& sections, Wiring wiring)
 Main::~Main() {
     *alive_ = false;
     if (wiring_.detach) wiring_.detach(*this);
-    rt_.services().store().removeResultListener(saveListener_);
-    Stage& stage = rt_.stage();
-    detachLoopListeners();
-    if (fpsListener_) stage.removeFrameListener(fpsListener_);
-    if (tapListener_) stage.removeTouchListener(tapListener_);
-    stage.removeChild(root_.get());
+    rt_.stage().removeChild(root_.get());
     // The effects play through the log: they go first.
     seMaster_.reset();
     bgmMaster_.reset();
@@ -186,12 +181,12 @@ void Main::buildBanners() {
     ad_feed2 = std::make_unique<Ad>(
         *this, adPageUrl("_feed.php", "&icon_width=120&all_width=500&bgcolor=000000&textcolor=71F0CF"), reload);
     for (Ad* ad : banners()) {
-        ad->addEventListener(Ad::DISPLAY_OK, [this](const AdEvent& e) {
+        adListeners_.push_back(ad->addEventListener(Ad::DISPLAY_OK, [this](const AdEvent& e) {
             if (e.target) _ad_disp_ok(*e.target);
-        });
-        ad->addEventListener(Ad::DISPLAY_NG, [this](const AdEvent& e) {
+        }));
+        adListeners_.push_back(ad->addEventListener(Ad::DISPLAY_NG, [this](const AdEvent& e) {
             if (e.target) _ad_disp_ng(*e.target);
-        });
+        }));
     }
 }
 
@@ -229,11 +224,9 @@ void Main::attachLoopListeners() {
 }
 
 void Main::detachLoopListeners() {
-    Stage& stage = rt_.stage();
-    if (pressListener_) stage.removeTouchListener(pressListener_);
-    if (moveListener_) stage.removeTouchListener(moveListener_);
-    if (loopListener_) stage.removeFrameListener(loopListener_);
-    pressListener_ = moveListener_ = loopListener_ = 0;
+    pressListener_.reset();
+    moveListener_.reset();
+    loopListener_.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -350,8 +343,7 @@ void Main::checkFps() {
     // A device too slow for the check still gets its scene.
     if (!go && built && now - fpsWaitStart_ >= FPS_WAIT_BOUND_MS) go = true;
     if (!go) return;
-    rt_.stage().removeFrameListener(fpsListener_);
-    fpsListener_ = 0;
+    fpsListener_.reset();
     fpsOkFlg_ = 1;
     startScene();
     endMoveScene();

@@ -15,7 +15,11 @@
 #include <vector>
 
 #include "ads/AdsContext.h"
+#include "common/AdListenerList.h"
 #include "display/Clip.h"
+#include "display/FrameListenerList.h"
+#include "display/TouchListenerList.h"
+#include "services/ResultListenerList.h"
 #include "shell/GameState.h"
 #include "shell/SaveStore.h"
 #include "shell/SectionClasses.h"
@@ -278,15 +282,17 @@ private:
     std::unique_ptr<EffectLog> effectLog_;  // before the effect master, which plays through it
     std::shared_ptr<LoadingMC> retiredCurtain_;  // kept until its last frame script has returned
     std::shared_ptr<SaveNotice> saveNotice_;
-    int saveListener_ = 0;
+    ResultListenerHandle saveListener_;
     std::vector<std::pair<uint64_t, std::function<void()>>> whenSaved_;  // by the ticket waited for
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int queuedSceneNo_ = SCENE_NONE;
     int queuedKidou_ = 0;
     int64_t fpsWaitStart_ = 0;
     uint64_t switchTick_ = 0;
-    ListenerId fpsListener_ = 0, loopListener_ = 0;
-    ListenerId tapListener_ = 0, pressListener_ = 0, moveListener_ = 0;
+    // Last, so they go first: nothing of Main is called once it is being taken down.
+    std::vector<AdListenerHandle> adListeners_;  // the banners' shown / not-shown reports
+    FrameListenerHandle fpsListener_, loopListener_;
+    TouchListenerHandle tapListener_, pressListener_, moveListener_;
 };
 
 }  // namespace tavro

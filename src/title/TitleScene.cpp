@@ -174,8 +174,7 @@ void TitleScene::holdMovie(bool hold) {
 
 void TitleScene::_remove() {
     listeners_.clear();
-    if (loopListener_) main.runtime().stage().removeFrameListener(loopListener_);
-    loopListener_ = 0;
+    loopListener_.reset();
     stopAd();
     for (PopUp* p : popUpList) p->_remove();
 }

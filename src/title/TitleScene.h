@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/TouchEvent.h"
+#include "display/FrameListenerList.h"
 #include "display/TouchListeners.h"
 #include "shell/PopUpHost.h"
 #include "shell/Scene.h"
@@ -172,7 +173,7 @@ private:
     PopUp* settingPop() const;
 
     TouchListeners listeners_;
-    ListenerId loopListener_ = 0;
+    FrameListenerHandle loopListener_;
     // Set once the title has asked to leave: later presses are ignored.
     bool leaving_ = false;
 };

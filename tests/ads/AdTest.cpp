@@ -249,7 +249,7 @@ TEST_F(AdTest, ClickOutRule) {
     page(kFooter + "&xram=42", "Ad", 200);
     Ad& ad = slot();
     int clicks = 0;
-    ad.addEventListener(Ad::CLICK, [&](const AdEvent& e) {
+    auto listener = ad.addEventListener(Ad::CLICK, [&](const AdEvent& e) {
         EXPECT_EQ(e.target, &ad);
         ++clicks;
     });

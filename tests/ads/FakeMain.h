@@ -48,8 +48,8 @@ public:
 
     // Listens to a slot's shown and hidden reports as Main does.
     void listen(Ad& ad) {
-        ad.addEventListener(Ad::DISPLAY_OK, [this](const AdEvent& e) { _ad_disp_ok(*e.target); });
-        ad.addEventListener(Ad::DISPLAY_NG, [this](const AdEvent& e) { _ad_disp_ng(*e.target); });
+        adListeners_.push_back(ad.addEventListener(Ad::DISPLAY_OK, [this](const AdEvent& e) { _ad_disp_ok(*e.target); }));
+        adListeners_.push_back(ad.addEventListener(Ad::DISPLAY_NG, [this](const AdEvent& e) { _ad_disp_ng(*e.target); }));
     }
     std::vector<Ad*> banners() {
         std::vector<Ad*> out;
@@ -111,6 +111,7 @@ public:
 private:
     Runtime& rt_;
     std::shared_ptr<Container> root_;
+    std::vector<AdListenerHandle> adListeners_;
 };
 
 }  // namespace tavro::test

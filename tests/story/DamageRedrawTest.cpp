@@ -14,7 +14,7 @@
 #include "runtime/Runtime.h"
 #include "services/Services.h"
 #include "services/WebViewHost.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Page.h"
 #include "events/ItemPro.h"
 #include "platform/services/TempDir.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
 #include "story/StoryFixture.h"

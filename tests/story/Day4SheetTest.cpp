@@ -9,7 +9,7 @@
 #include "events/ItemPro.h"
 #include "events/QuestionTable.h"
 #include "platform/services/TempDir.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
 #include "story/StoryFixture.h"

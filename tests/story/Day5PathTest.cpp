@@ -15,7 +15,7 @@
 #include "events/ATTimeoutPop.h"
 #include "events/ItemPro.h"
 #include "platform/services/TempDir.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"

@@ -8,7 +8,7 @@
 #include "events/ItemPro.h"
 #include "platform/services/TempDir.h"
 #include "shell/Main.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
 #include "story/StoryFixture.h"

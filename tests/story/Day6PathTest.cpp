@@ -12,7 +12,7 @@
 #include "platform/services/Record.h"
 #include "platform/services/TempDir.h"
 #include "shell/FlagManager.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"

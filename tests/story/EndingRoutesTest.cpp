@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "platform/services/TempDir.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "story/RouteSolver.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"

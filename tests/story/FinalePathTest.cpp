@@ -16,7 +16,7 @@
 #include "events/ItemPro.h"
 #include "platform/services/TempDir.h"
 #include "shell/ItemManager.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"

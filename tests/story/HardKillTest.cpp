@@ -33,7 +33,7 @@
 #include "services/RecordStore.h"
 #include "services/SaveBatch.h"
 #include "services/Services.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "shell/StoredValues.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
@@ -97,7 +97,7 @@ protected:
             close(fds[0]);
             Game game(folder, {}, &classes);
             Main& m = game.m();
-            game.rt->services().store().addResultListener([&](const SaveResult& r) {
+            auto reporting = game.rt->services().store().addResultListener([&](const SaveResult& r) {
                 if (!r.landed) return;
                 const Position p = onDisk(folder);
                 if (write(fds[1], &p, sizeof p) != ssize_t(sizeof p)) _exit(3);

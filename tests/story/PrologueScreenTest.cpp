@@ -10,7 +10,7 @@
 #include "engine/GameScene.h"
 #include "engine/Section.h"
 #include "platform/services/TempDir.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"

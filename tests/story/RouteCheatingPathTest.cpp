@@ -11,7 +11,7 @@
 #include "events/FakeLoadPop.h"
 #include "events/EndingPop.h"
 #include "platform/services/TempDir.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"

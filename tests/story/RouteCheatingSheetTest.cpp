@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "platform/services/TempDir.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "story/CueSheet.h"
 #include "story/StoryClasses.h"
 #include "story/StoryFixture.h"

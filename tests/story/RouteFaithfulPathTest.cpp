@@ -12,7 +12,7 @@
 #include "events/DayStartPop.h"
 #include "events/EndingPop.h"
 #include "platform/services/TempDir.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "story/StoryClasses.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"

@@ -13,7 +13,7 @@
 #include "events/Sentakushi.h"
 #include "events/TPPop.h"
 #include "shell/ItemManager.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "support/SceneOf.h"
 #include "support/RestoreWith.h"
 

@@ -23,6 +23,8 @@ Stage* drawnOn(DisplayObject* o) {
 }  // namespace
 
 DisplayObject::~DisplayObject() {
+    // A touch being dispatched to this object holds the list: it stops at the next listener.
+    if (listeners_) listeners_->entries.clear();
     if (!mask_) return;
     dropOne(mask_->maskUsers_, this);
     mask_->markChanged();  // it may be drawn again
@@ -165,26 +167,22 @@ bool DisplayObject::maskAllows(Point stagePoint) const {
     return !mask_ || mask_->stageBounds().contains(stagePoint);
 }
 
-ListenerId DisplayObject::addTouchListener(TouchType type, TouchListener fn) {
-    ListenerId id = nextListener_++;
-    listeners_.push_back({id, type, std::make_shared<TouchListener>(std::move(fn))});
-    return id;
-}
-
-void DisplayObject::removeTouchListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+TouchListenerHandle DisplayObject::addTouchListener(TouchType type, TouchListener fn) {
+    if (!listeners_) listeners_ = std::make_shared<TouchListenerList>();
+    return TouchListenerHandle(listeners_, listeners_->add(type, std::move(fn)));
 }
 
 void DisplayObject::dispatchTouch(TouchEvent& e) {
-    if (listeners_.empty()) return;
-    auto keepAlive = weak_from_this().lock();  // a listener may take this object off the tree
-    std::vector<Listener> due;
-    for (const Listener& l : listeners_)
+    if (!hasTouchListeners()) return;
+    // Held here, not through this object: a listener may take the object off the tree, or its
+    // owner may let go of it, and the rest of the walk reads only the list.
+    auto keepAlive = weak_from_this().lock();
+    std::shared_ptr<TouchListenerList> list = listeners_;
+    std::vector<TouchListenerList::Entry> due;
+    for (const TouchListenerList::Entry& l : list->entries)
         if (l.type == e.type && l.fn && *l.fn) due.push_back(l);
-    for (const Listener& l : due) {
-        bool stillThere = std::any_of(listeners_.begin(), listeners_.end(),
-                                      [&](const Listener& cur) { return cur.id == l.id; });
-        if (!stillThere) continue;
+    for (const TouchListenerList::Entry& l : due) {
+        if (!list->has(l.id)) continue;
         e.currentTarget = this;
         (*l.fn)(e);
     }

@@ -25,6 +25,7 @@
 #include "display/Canvas.h"
 #include "display/Geometry.h"
 #include "display/TouchEvent.h"
+#include "display/TouchListenerList.h"
 
 namespace tavro {
 
@@ -94,9 +95,9 @@ public:
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     bool isMask() const { return !maskUsers_.empty(); }
 
-    ListenerId addTouchListener(TouchType type, TouchListener fn);
-    void removeTouchListener(ListenerId id);
-    bool hasTouchListeners() const { return !listeners_.empty(); }
+    // The listener stays while the handle does (ListenerHandle.h).
+    [[nodiscard]] TouchListenerHandle addTouchListener(TouchType type, TouchListener fn);
+    bool hasTouchListeners() const { return listeners_ && !listeners_->entries.empty(); }
     // Runs the listeners of this object for the event (no bubbling here; the stage does that).
     // Listeners added while it runs wait for the next event; removed ones do not run.
     void dispatchTouch(TouchEvent& e);
@@ -172,13 +173,7 @@ private:
     uint64_t damageEpoch_ = 0;
     std::shared_ptr<DisplayObject> mask_;
     std::vector<DisplayObject*> maskUsers_;  // the objects using this one as their mask (they hold it)
-    struct Listener {
-        ListenerId id;
-        TouchType type;
-        std::shared_ptr<TouchListener> fn;  // shared so a running listener survives its removal
-    };
-    std::vector<Listener> listeners_;
-    ListenerId nextListener_ = 1;
+    std::shared_ptr<TouchListenerList> listeners_;  // made with the first listener
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

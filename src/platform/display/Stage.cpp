@@ -16,20 +16,8 @@ bool shown(const DisplayObject* o) {
 
 Stage::Stage() = default;
 
-ListenerId Stage::addFrameListener(FrameListener fn) {
-    ListenerId id = nextFrameListener_++;
-    frameListeners_.push_back({id, std::make_shared<FrameListener>(std::move(fn)), false});
-    return id;
-}
-
-// Only marked here: the list may be being walked; tick() drops the marked ones.
-void Stage::removeFrameListener(ListenerId id) {
-    for (Frame& f : frameListeners_) {
-        if (f.id == id) {
-            f.removed = true;
-            f.fn.reset();
-        }
-    }
+FrameListenerHandle Stage::addFrameListener(FrameListener fn) {
+    return FrameListenerHandle(frameListeners_, frameListeners_->add(std::move(fn)));
 }
 
 void Stage::tick() {
@@ -39,7 +27,7 @@ void Stage::tick() {
         Stage& s;
         ~Done() {
             s.tickClips_.clear();
-            std::erase_if(s.frameListeners_, [](const Frame& f) { return f.removed; });
+            s.frameListeners_->dropRemoved();
             s.ticking_ = false;
         }
     } done{*this};
@@ -72,10 +60,12 @@ void Stage::runEnteredScripts() {
 }
 
 void Stage::runFrameListeners() {
-    size_t count = frameListeners_.size();  // those added now wait for the next tick
+    const std::shared_ptr<FrameListenerList> list = frameListeners_;
+    const auto& entries = list->entries;
+    size_t count = entries.size();  // those added now wait for the next tick
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<FrameListener> fn = frameListeners_[i].fn;
-        if (!frameListeners_[i].removed && fn && *fn) (*fn)();
+        std::shared_ptr<FrameListener> fn = entries[i].fn;
+        if (!entries[i].removed && fn && *fn) (*fn)();
     }
 }
 

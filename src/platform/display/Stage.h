@@ -32,6 +32,7 @@
 
 #include "display/Clip.h"
 #include "display/Container.h"
+#include "display/FrameListenerList.h"
 
 namespace tavro {
 
@@ -48,9 +49,9 @@ public:
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps) { frameRate_ = fps < 0 ? 0 : fps; }
 
-    using FrameListener = std::function<void()>;
-    ListenerId addFrameListener(FrameListener fn);
-    void removeFrameListener(ListenerId id);
+    using FrameListener = FrameListenerList::FrameListener;
+    // The listener stays while the handle does (ListenerHandle.h).
+    [[nodiscard]] FrameListenerHandle addFrameListener(FrameListener fn);
 
     void tick();
     uint64_t tickCount() const { return tickCount_; }
@@ -105,13 +106,7 @@ private:
     uint64_t tickCount_ = 0;
     bool ticking_ = false;
     std::vector<std::shared_ptr<Clip>> tickClips_;  // this tick's clips, pre-order; kept for its capacity
-    struct Frame {
-        ListenerId id;
-        std::shared_ptr<FrameListener> fn;  // shared so a running listener survives its removal
-        bool removed = false;
-    };
-    std::vector<Frame> frameListeners_;
-    ListenerId nextFrameListener_ = 1;
+    std::shared_ptr<FrameListenerList> frameListeners_ = std::make_shared<FrameListenerList>();
     bool touchDown_ = false;
     Point touchPos_;
     std::weak_ptr<DisplayObject> pressed_;

@@ -30,6 +30,5 @@ struct TouchEvent {
 };
 
 using TouchListener = std::function<void(TouchEvent&)>;
-using ListenerId = int;
 
 }  // namespace tavro

@@ -4,22 +4,15 @@
 
 namespace tavro {
 
-TouchListeners::~TouchListeners() { clear(); }
-
 void TouchListeners::add(DisplayObject* target, TouchType type, TouchListener fn) {
     if (!target) return;
-    std::weak_ptr<DisplayObject> alive = target->weak_from_this();
-    const bool shared = !alive.expired();
-    entries_.push_back({target, std::move(alive), shared, target->addTouchListener(type, std::move(fn))});
+    handles_.push_back(target->addTouchListener(type, std::move(fn)));
 }
 
 void TouchListeners::clear() {
-    std::vector<Entry> entries;
-    entries.swap(entries_);
-    for (const Entry& e : entries) {
-        if (e.shared && e.alive.expired()) continue;
-        e.target->removeTouchListener(e.id);
-    }
+    // Taken out first, so the set is already empty while its listeners go.
+    std::vector<TouchListenerHandle> handles;
+    handles.swap(handles_);
 }
 
 }  // namespace tavro

@@ -1,11 +1,9 @@
 #pragma once
-// Touch listeners that go with their owner: each one added is removed when the owner clears the
-// set or is destroyed, from the objects that are still alive. An object the display tree has
-// already let go of is passed over.
-#include <memory>
+// A set of touch listeners that goes with its owner: each one added is removed when the owner
+// clears the set or is destroyed, from the objects that are still there.
 #include <vector>
 
-#include "display/TouchEvent.h"
+#include "display/TouchListenerList.h"
 
 namespace tavro {
 
@@ -14,7 +12,6 @@ class DisplayObject;
 class TouchListeners {
 public:
     TouchListeners() = default;
-    ~TouchListeners();
     TouchListeners(const TouchListeners&) = delete;
     TouchListeners& operator=(const TouchListeners&) = delete;
 
@@ -22,16 +19,10 @@ public:
     void add(DisplayObject* target, TouchType type, TouchListener fn);
     // Removes every listener added so far.
     void clear();
-    size_t size() const { return entries_.size(); }
+    size_t size() const { return handles_.size(); }
 
 private:
-    struct Entry {
-        DisplayObject* target;
-        std::weak_ptr<DisplayObject> alive;  // empty for an object not held by a shared pointer
-        bool shared;
-        ListenerId id;
-    };
-    std::vector<Entry> entries_;
+    std::vector<TouchListenerHandle> handles_;
 };
 
 }  // namespace tavro

@@ -75,9 +75,7 @@ void RecordStore::poll(bool wait) {
         }
         failing_ = !r.landed;
         if (r.needsWhole) stageWhole();
-        // A listener may remove itself or another: go over a copy.
-        const auto listeners = listeners_;
-        for (const auto& [id, fn] : listeners) fn(r);
+        listeners_->tell(r);
     }
 }
 
@@ -110,11 +108,8 @@ RecordStore::SaveState RecordStore::state(uint64_t ticket) const {
     return SaveState::Pending;
 }
 
-int RecordStore::addResultListener(ResultListener fn) {
-    listeners_[nextListener_] = std::move(fn);
-    return nextListener_++;
+ResultListenerHandle RecordStore::addResultListener(ResultListener fn) {
+    return ResultListenerHandle(listeners_, listeners_->add(std::move(fn)));
 }
-
-void RecordStore::removeResultListener(int id) { listeners_.erase(id); }
 
 }  // namespace tavro

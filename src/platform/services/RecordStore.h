@@ -24,6 +24,7 @@
 #include <string>
 
 #include "services/Record.h"
+#include "services/ResultListenerList.h"
 #include "services/SaveBatch.h"
 
 namespace tavro {
@@ -35,7 +36,7 @@ class StoreWriter;
 class RecordStore {
 public:
     enum class SaveState { Pending, Landed, Failed };
-    using ResultListener = std::function<void(const SaveResult&)>;
+    using ResultListener = ResultListenerList::ResultListener;
 
     explicit RecordStore(const std::filesystem::path& dataDir);
     ~RecordStore();
@@ -60,8 +61,8 @@ public:
     SaveState state(uint64_t ticket) const;
     // True while the last save told failed and none has landed since.
     bool failing() const { return failing_; }
-    int addResultListener(ResultListener fn);
-    void removeResultListener(int id);
+    // The listener stays while the handle does (ListenerHandle.h).
+    [[nodiscard]] ResultListenerHandle addResultListener(ResultListener fn);
 
     const std::filesystem::path& file() const;
     int damagedRowsFound() const;  // by this open
@@ -81,8 +82,7 @@ private:
     uint64_t landedThrough_ = 0;  // every save up to this one is on disk
     std::set<uint64_t> failed_;   // told as failed and not landed since
     bool failing_ = false;
-    std::map<int, ResultListener> listeners_;
-    int nextListener_ = 1;
+    std::shared_ptr<ResultListenerList> listeners_ = std::make_shared<ResultListenerList>();
     std::unique_ptr<StoreWriter> writer_;  // last: it goes first, finishing its writes
 };
 

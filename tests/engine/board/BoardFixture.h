@@ -8,7 +8,7 @@
 
 #include "display/Stage.h"
 #include "platform/services/TempDir.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 
 namespace tavro::test {
 

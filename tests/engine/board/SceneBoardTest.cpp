@@ -11,7 +11,7 @@
 #include "engine/Section.h"
 #include "engine/SerifBoard.h"
 #include "platform/services/TempDir.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "support/SceneOf.h"
 #include "support/RestoreWith.h"
 

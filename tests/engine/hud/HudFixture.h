@@ -17,7 +17,7 @@
 #include "engine/ItemBtn.h"
 #include "engine/MapBtn.h"
 #include "services/WebView.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "text/TextField.h"
 
 namespace tavro::test {
@@ -29,7 +29,7 @@ protected:
         game->settle();
     }
     void TearDown() override {
-        for (ListenerId id : listeners) stage().removeFrameListener(id);
+        listeners.clear();
         for (auto& obj : placed) stage().removeChild(obj.get());
         placed.clear();
         scene.reset();
@@ -80,7 +80,7 @@ protected:
     std::unique_ptr<Game> game;
     std::shared_ptr<GameScene> scene;
     std::vector<std::shared_ptr<DisplayObject>> placed;
-    std::vector<ListenerId> listeners;
+    std::vector<FrameListenerHandle> listeners;
 };
 
 }  // namespace tavro::test

@@ -17,7 +17,7 @@
 #include "engine/TalkBox_C.h"
 #include "engine/TalkBox_S.h"
 #include "engine/TalkContainer.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "shell/SeMaster.h"
 #include "shell/SeSound.h"
 
@@ -38,7 +38,7 @@ protected:
     void TearDown() override {
         if (!game || !game->main) return;
         if (phone) {
-            stage().removeFrameListener(listener);
+            listener.reset();
             phone->_remove();
             stage().removeChild(phone.get());
             phone.reset();
@@ -82,7 +82,7 @@ protected:
     std::unique_ptr<Game> game;
     std::shared_ptr<GameScene> scene;
     std::shared_ptr<PhonePop> phone;
-    ListenerId listener = 0;
+    FrameListenerHandle listener;
 };
 
 }  // namespace tavro::test

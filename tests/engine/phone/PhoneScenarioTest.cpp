@@ -13,7 +13,7 @@
 #include "engine/TalkBox_S.h"
 #include "engine/TalkContainer.h"
 #include "platform/services/TempDir.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "shell/SeMaster.h"
 #include "shell/SeSound.h"
 #include "text/TextField.h"

@@ -11,7 +11,7 @@
 #include "shell/Main.h"
 #include "shell/PopUp.h"
 #include "shell/StoredValues.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "support/SceneOf.h"
 #include "support/RestoreWith.h"
 

@@ -46,7 +46,7 @@ TEST(TickAllocation, SteadyTicksAllocateNothing) {
     stage->addChild(group);
     int scripts = 0, listened = 0;
     playing->addFrameScript(6, [&] { ++scripts; });
-    stage->addFrameListener([&] { ++listened; });
+    auto listener = stage->addFrameListener([&] { ++listened; });
     stage->tick();  // the first tick sizes the lists it keeps
 
     allocations = 0;

@@ -75,7 +75,7 @@ TEST(Revision, ReadingTouchingAndNamingChangeNothing) {
     t.a->setName("renamed");
     t.a->setMouseEnabled(false);
     t.group->setMouseChildren(false);
-    t.a->addTouchListener(TouchType::Press, [](TouchEvent&) {});
+    auto listener = t.a->addTouchListener(TouchType::Press, [](TouchEvent&) {});
     t.stage->press({5, 5});
     t.stage->release({5, 5});
     (void)t.group->stageBounds();

@@ -14,6 +14,7 @@ class StageTick : public ::testing::Test {
 protected:
     std::shared_ptr<Stage> stage = std::make_shared<Stage>();
     TestFactory factory;
+    std::vector<FrameListenerHandle> listening;
 
     std::shared_ptr<Clip> onStage(int frames, std::vector<ChildDef> children = {}) {
         auto clip = std::make_shared<Clip>(ClipInit{clipDef(frames, std::move(children)), &factory});
@@ -30,9 +31,9 @@ TEST_F(StageTick, PlayedFromFrameTwoTheFrame30ScriptRunsOnTick28BeforeItsListene
     auto clip = onStage(40);
     std::vector<std::string> log;
     clip->addFrameScript(30, [&] { log.push_back("script 30 on tick " + std::to_string(stage->tickCount())); });
-    stage->addFrameListener([&] {
+    listening.push_back(stage->addFrameListener([&] {
         if (stage->tickCount() == 28) log.push_back("listener on tick 28");
-    });
+    }));
     clip->gotoAndPlay(2);
     ticks(27);
     EXPECT_EQ(clip->currentFrame(), 29);
@@ -45,11 +46,12 @@ TEST_F(StageTick, AListenerAddedByAFrameScriptRunsThisTickOneAddedByAListenerThe
     auto clip = onStage(3);
     std::vector<std::string> log;
     clip->addFrameScript(2, [&] {
-        stage->addFrameListener([&] {
+        listening.push_back(stage->addFrameListener([&] {
             log.push_back("from script, tick " + std::to_string(stage->tickCount()));
             if (stage->tickCount() == 1)
-                stage->addFrameListener([&] { log.push_back("from listener, tick " + std::to_string(stage->tickCount())); });
-        });
+                listening.push_back(stage->addFrameListener(
+                    [&] { log.push_back("from listener, tick " + std::to_string(stage->tickCount())); }));
+        }));
     });
     ticks(2);
     EXPECT_EQ(log, (std::vector<std::string>{"from script, tick 1", "from script, tick 2", "from listener, tick 2"}));
@@ -226,15 +228,15 @@ TEST_F(StageTick, ScriptsThatRemoveOrRedirectOtherClipsMidTick) {
 
 TEST_F(StageTick, ListenersAddedOrRemovedDuringATick) {
     std::vector<std::string> log;
-    ListenerId second = 0;
-    ListenerId first = stage->addFrameListener([&] {
+    FrameListenerHandle first, second;
+    first = stage->addFrameListener([&] {
         log.push_back("first");
-        stage->removeFrameListener(first);  // itself, while it runs
-        stage->removeFrameListener(second);
-        stage->addFrameListener([&] { log.push_back("added"); });
+        first.reset();  // itself, while it runs
+        second.reset();
+        listening.push_back(stage->addFrameListener([&] { log.push_back("added"); }));
     });
     second = stage->addFrameListener([&] { log.push_back("second"); });
-    stage->addFrameListener([&] { log.push_back("third"); });
+    listening.push_back(stage->addFrameListener([&] { log.push_back("third"); }));
     stage->tick();
     EXPECT_EQ(log, (std::vector<std::string>{"first", "third"}));
     stage->tick();

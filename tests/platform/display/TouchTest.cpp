@@ -60,6 +60,7 @@ struct Scene {
     std::shared_ptr<Container> icon = panel("icon", 50, 0, 20, 20);
     std::shared_ptr<Container> close = panel("close", 500, 0, 40, 40);
     std::vector<std::string> log;
+    std::vector<TouchListenerHandle> handles;
 
     Scene() {
         stage->setName("stage");
@@ -71,10 +72,10 @@ struct Scene {
 
     void listen(DisplayObject& o, std::initializer_list<TouchType> types) {
         for (TouchType t : types) {
-            o.addTouchListener(t, [this, t](TouchEvent& e) {
+            handles.push_back(o.addTouchListener(t, [this, t](TouchEvent& e) {
                 log.push_back(std::string(kindName(t)) + " " + e.currentTarget->name() + " (target " +
                               e.target->name() + ")");
-            });
+            }));
         }
     }
     std::string targetName(Point p) {
@@ -125,7 +126,7 @@ TEST_F(Touch, OwnedListenersGoWithTheirOwner) {
 TEST_F(Touch, LocalIsTheTouchInTheListenersSpace) {
     Point seen;
     button->setScaleX(2);
-    button->addTouchListener(TouchType::Press, [&](TouchEvent& e) { seen = e.local(); });
+    handles.push_back(button->addTouchListener(TouchType::Press, [&](TouchEvent& e) { seen = e.local(); }));
     stage->press({170, 160});  // button's stage x is 150, scaled twice
     EXPECT_DOUBLE_EQ(seen.x, 10);
     EXPECT_DOUBLE_EQ(seen.y, 10);
@@ -134,7 +135,7 @@ TEST_F(Touch, LocalIsTheTouchInTheListenersSpace) {
 TEST_F(Touch, StopPropagationEndsTheBubbleAfterThatObject) {
     listen(*stage, {TouchType::Press});
     listen(*dialog, {TouchType::Press});
-    button->addTouchListener(TouchType::Press, [](TouchEvent& e) { e.stopPropagation(); });
+    handles.push_back(button->addTouchListener(TouchType::Press, [](TouchEvent& e) { e.stopPropagation(); }));
     listen(*button, {TouchType::Press});  // a second listener on the same object still runs
     stage->press({160, 160});
     EXPECT_EQ(log, std::vector<std::string>{"press button (target button)"});
@@ -239,13 +240,11 @@ TEST_F(Touch, ReleaseInsideThePressedObjectIsNotOutside) {
                    Case{{160, 160}, {350, 350}, true}, Case{{160, 160}, {20, 900}, true},
                    Case{{20, 900}, {160, 160}, false}}) {
         int outside = 0;
-        auto id = button->addTouchListener(TouchType::ReleaseOutside, [&](TouchEvent&) { ++outside; });
-        auto sid = stage->addTouchListener(TouchType::ReleaseOutside, [&](TouchEvent&) { ++outside; });
+        auto onButton = button->addTouchListener(TouchType::ReleaseOutside, [&](TouchEvent&) { ++outside; });
+        auto onStage = stage->addTouchListener(TouchType::ReleaseOutside, [&](TouchEvent&) { ++outside; });
         stage->press(c.press);
         stage->release(c.release);
         EXPECT_EQ(outside, c.outside ? 2 : 0) << c.release.x << "," << c.release.y;
-        button->removeTouchListener(id);
-        stage->removeTouchListener(sid);
     }
 }
 
@@ -256,9 +255,9 @@ TEST_F(Touch, ReleaseSaysWhetherThePressBeganOnTheListener) {
     std::vector<std::string> pressedHere;
     for (DisplayObject* o : {static_cast<DisplayObject*>(icon.get()), static_cast<DisplayObject*>(button.get()),
                              static_cast<DisplayObject*>(dialog.get()), static_cast<DisplayObject*>(stage.get())})
-        o->addTouchListener(TouchType::Release, [&pressedHere](TouchEvent& e) {
+        handles.push_back(o->addTouchListener(TouchType::Release, [&pressedHere](TouchEvent& e) {
             if (e.pressedHere()) pressedHere.push_back(e.currentTarget->name());
-        });
+        }));
     auto releaseAfter = [&](std::optional<Point> press, Point release) {
         pressedHere.clear();
         if (press) stage->press(*press);
@@ -302,9 +301,9 @@ TEST_F(Touch, ListenersMayTakeObjectsOffTheTreeMidDispatch) {
     int stageGot = 0;
     Container* rawButton = button.get();
     Container* rawIcon = icon.get();
-    icon->addTouchListener(TouchType::Press, [&](TouchEvent&) { dialog->removeChild(rawButton); });
-    button->addTouchListener(TouchType::Press, [&](TouchEvent& e) { EXPECT_EQ(e.target, rawIcon); });
-    stage->addTouchListener(TouchType::Press, [&](TouchEvent&) { ++stageGot; });
+    handles.push_back(icon->addTouchListener(TouchType::Press, [&](TouchEvent&) { dialog->removeChild(rawButton); }));
+    handles.push_back(button->addTouchListener(TouchType::Press, [&](TouchEvent& e) { EXPECT_EQ(e.target, rawIcon); }));
+    handles.push_back(stage->addTouchListener(TouchType::Press, [&](TouchEvent&) { ++stageGot; }));
     button.reset();  // the dialog held the last reference
     icon.reset();
     stage->press({205, 155});

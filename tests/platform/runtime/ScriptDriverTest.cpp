@@ -30,6 +30,7 @@ protected:
         Point at;
     };
     std::vector<Touch> touches;
+    std::vector<TouchListenerHandle> listening;
 
     void SetUp() override {
         rt.reset();  // one game per data folder: a case's runtime goes before the next one's
@@ -49,7 +50,8 @@ protected:
         op.color = Color::rgb(0x3366CC);
         button->addChild(std::make_shared<Shape>(std::vector<ShapeOp>{op}));
         for (TouchType t : {TouchType::Press, TouchType::Release})
-            button->addTouchListener(t, [this](TouchEvent& e) { touches.push_back({e.type, rt->stage().tickCount(), e.stage}); });
+            listening.push_back(button->addTouchListener(
+                t, [this](TouchEvent& e) { touches.push_back({e.type, rt->stage().tickCount(), e.stage}); }));
     }
     void TearDown() override {
         rt.reset();

@@ -246,7 +246,7 @@ json rowFor(int round) {
     RecordStore store(dir);
     int round = store.open("rec0").get("round").is_number() ? store.open("rec0").get("round").get<int>() : 0;
     std::map<uint64_t, int> rounds;  // ticket to round
-    store.addResultListener([&](const SaveResult& r) {
+    auto reporting = store.addResultListener([&](const SaveResult& r) {
         if (!r.landed) _exit(4);
         if (write(writeFd, &rounds.at(r.ticket), sizeof(int)) != sizeof(int)) _exit(3);
     });
@@ -313,7 +313,7 @@ TEST_F(RecordStoreTest, AFailedSaveIsToldAndLandsWithTheNextOne) {
         {
             RecordStore store(here.path());
             std::vector<SaveResult> told;
-            store.addResultListener([&](const SaveResult& r) { told.push_back(r); });
+            auto telling = store.addResultListener([&](const SaveResult& r) { told.push_back(r); });
             store.open("tavro").set("sequenceNo", 1);
             store.flush("tavro");
             ASSERT_TRUE(store.sync());
@@ -390,7 +390,7 @@ TEST_F(RecordStoreTest, AReadOnlyFolderFailsTheSavesThatNeedANewFileUntilItCanBe
     {
         RecordStore store(dir.path());
         std::vector<SaveResult> told;
-        store.addResultListener([&](const SaveResult& r) { told.push_back(r); });
+        auto telling = store.addResultListener([&](const SaveResult& r) { told.push_back(r); });
         store.open("tavro").set("sequenceNo", 1);
         store.open("tavrosec5").set("initFlg", 1);
         store.flush("tavro");
