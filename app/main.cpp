@@ -27,7 +27,7 @@ namespace {
 
 using namespace tavro;
 
-constexpr uint64_t kHeadlessSeed = 20260101;
+constexpr uint64_t kScriptedSeed = 20260101;
 
 // Start-up timing for the benchmark: TAVRO_REPORT_FIRST_FRAME=1 prints when the first frame was shown.
 void reportFirstFrame(const Runtime& runtime, std::chrono::steady_clock::time_point launched) {
@@ -92,8 +92,9 @@ int run(const LaunchOptions& o, std::chrono::steady_clock::time_point launched) 
     std::optional<Runtime> runtime;
     std::unique_ptr<Main> game;  // after the runtime, so it goes first
     config.onStart = [&](Runtime& rt) {
-        // Headless runs repeat exactly; the desktop gets a fresh sequence each launch.
-        Random::seed(rt.headless() ? kHeadlessSeed : std::random_device{}());
+        // Headless and scripted runs repeat exactly (a script's taps find what they found when
+        // it was written); the desktop played by hand gets a fresh sequence each launch.
+        Random::seed(rt.headless() || !o.input.empty() ? kScriptedSeed : std::random_device{}());
         game = std::make_unique<Main>(rt, sections, GameComposition::wiring());
     };
     config.state = [&] { return game ? ShellState::of(*game) : nlohmann::json::object(); };

@@ -1,6 +1,7 @@
 #include "shell/PopUp.h"
 
 #include "common/Ad.h"
+#include "display/Stage.h"
 #include "shell/GameConstants.h"
 #include "shell/Main.h"
 
@@ -38,6 +39,8 @@ void PopUp::listenTap(DisplayObject* target, std::function<void()> fn) {
     });
 }
 
+// While it is up, what it covers changes little and the popup itself much (bubbles bob, a map is
+// dragged): the stage's cut lets the renderer keep the picture under it.
 void PopUp::_open() {
     setPosition(posX, posY);
     stat = STAT_OPENING;
@@ -45,6 +48,10 @@ void PopUp::_open() {
     setAlpha(1);
     fadeCnt = 0;
     if (fadesIn()) setAlpha(0);
+    if (Stage* s = stage(); s && s->cut().get() != this) {
+        cutBefore_ = s->cut();
+        s->setCut(this);
+    }
 }
 
 void PopUp::call_opened() {
@@ -63,6 +70,8 @@ void PopUp::call_closed() {
     setAlpha(1);
     setVisible(false);
     if (fadesOut()) setAlpha(0);
+    if (Stage* s = stage(); s && s->cut().get() == this) s->setCut(cutBefore_.lock().get());
+    cutBefore_.reset();
 }
 
 void PopUp::play_loop() {

@@ -4,6 +4,7 @@
 // owns the shared open-close cycle (frame-counted phases with an optional alpha fade) and sets
 // only the popup's position, visibility and alpha; what a popup shows is its subclass's matter.
 #include <functional>
+#include <memory>
 
 #include "display/Clip.h"
 #include "display/TouchListeners.h"
@@ -70,6 +71,8 @@ protected:
     TouchListeners listeners_;
 
 private:
+    // The stage's cut when this opened, given back when it has closed.
+    std::weak_ptr<const DisplayObject> cutBefore_;
     bool fadesIn() const { return fadeType == FADE_TYPE_ALL || fadeType == FADE_TYPE_OPEN; }
     bool fadesOut() const { return fadeType == FADE_TYPE_ALL || fadeType == FADE_TYPE_CLOSE; }
     void tickOpening();

@@ -1,5 +1,6 @@
 #include "story/StoryDriver.h"
 
+#include <cstdio>
 #include <typeinfo>
 
 #include "display/Container.h"
@@ -45,6 +46,23 @@ const DisplayObject* findShown(const Container& root, std::string_view name) {
 Point centre(const DisplayObject& o) {
     const Rect r = o.stageBounds();
     return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// The instance names from the stage down to the object, when each is the first of its name
+// among its siblings (what a script's path finds); empty when there is no such path.
+std::string pathOf(const DisplayObject& o) {
+    std::string path;
+    for (const DisplayObject* at = &o; at->parent(); at = at->parent()) {
+        if (at->name().empty() || at->parent()->child(at->name()) != at) return {};
+        path = path.empty() ? at->name() : at->name() + "/" + path;
+    }
+    return path;
+}
+
+std::string number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 
 }  // namespace
@@ -168,6 +186,7 @@ bool StoryDriver::actOnPopups(GameScene& scene) {
         if (a >= 0 && size_t(a) < q->sentaku.size() && q->sentaku[size_t(a)]) tapObject(*q->sentaku[size_t(a)]);
         return true;
     }
+    if (waitedFrames_ < popupWait_) return true;
     if (dynamic_cast<TPPop*>(top)) {
         if (!opened) return true;
         if (const DisplayObject* side = findShown(*top, nextAnswer() == 1 ? "tap1" : "tap0")) tapObject(*side);
@@ -205,10 +224,12 @@ void StoryDriver::presentItem(ItemPop& pop) {
 }
 
 void StoryDriver::tapObject(const DisplayObject& o) {
-    if (shown(o)) tap(centre(o));
+    if (shown(o)) tap(centre(o), pathOf(o));
 }
 
-void StoryDriver::tap(Point p) {
+void StoryDriver::tap(Point p, const std::string& path) {
+    const std::string frame = std::to_string(game_.rt->frame() + 1);
+    script.push_back(frame + " tap " + (path.empty() ? number(p.x) + " " + number(p.y) : path));
     game_.press(p.x, p.y);
     releaseAt_ = p;
     releaseIn_ = 0;

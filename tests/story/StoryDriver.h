@@ -46,6 +46,13 @@ public:
     void startAtSection(int chapterNo, int sectionNo) { startChapter_ = chapterNo, startSection_ = sectionNo; }
     // Before play: the game opens the replay of this ending, as the ending gallery does.
     void startReplay(int endNo) { replayEnd_ = endNo; }
+    // Before play: a game scene is already on its way (the player pressed the title's new game),
+    // so play only takes over.
+    void takeOver() { started_ = true; }
+    // Before play: a popup is left this many frames after it comes up before its button, side or
+    // card is tapped (bubbles wait longer anyway), so that the script written from this play
+    // still finds them when played in a window a few frames behind or ahead.
+    void waitBeforePopupTaps(int frames) { popupWait_ = frames; }
 
     // Starts a game from the title and plays until done() holds; false when maxFrames ran out.
     bool play(const std::function<bool()>& done, int maxFrames = 40000);
@@ -59,11 +66,16 @@ public:
     // What stopped the play when it ran out: the last popup seen, the section and page.
     std::string where() const;
 
+    // Every tap made, as a line of an --input script ("F tap X Y", or "F tap PATH" for an object
+    // that a path names, as bubbles are placed at random): played again on the same game from the
+    // same frame, the script gives the same play.
+    std::vector<std::string> script;
+
 private:
     void step();
     bool actOnPopups(GameScene& scene);
     void presentItem(ItemPop& pop);
-    void tap(Point p);
+    void tap(Point p, const std::string& path = {});
     void tapObject(const DisplayObject& o);
     int nextAnswer();
 
@@ -78,6 +90,7 @@ private:
     const PopUp* waitingOn_ = nullptr;
     const PopUp* runningOut_ = nullptr;
     int waitedFrames_ = 0;
+    int popupWait_ = 0;
     std::string lastPopup_;
 };
 

@@ -3,11 +3,14 @@
 // tests can implement it to record draw calls. Coordinates are stage points; the matrix
 // maps the object's local space to the stage.
 #include <string>
+#include <vector>
 
 #include "display/Geometry.h"
 #include "display/Image.h"
 
 namespace tavro {
+
+class DisplayObject;
 
 struct GradientStop {
     double at = 0;  // 0..1
@@ -29,6 +32,17 @@ public:
     // Clipping to a stage-space rectangle (masks); nested pushes intersect.
     virtual void pushClip(const Rect& stageRect) = 0;
     virtual void popClip() = 0;
+
+    // Set by a renderer that draws a part of the tree only (see Stage::setCut): with a cut, either
+    // what is drawn before it (under) or the cut and what is drawn after it; the cut's ancestors
+    // are walked by both, and draw themselves in the part under it. The tree keeps reached.
+    struct Part {
+        const DisplayObject* cut = nullptr;
+        bool under = false;
+        bool reached = false;
+        std::vector<const DisplayObject*> ancestors;  // the cut's, up to the root
+    };
+    Part part;
 };
 
 }  // namespace tavro

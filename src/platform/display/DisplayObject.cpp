@@ -67,7 +67,7 @@ void DisplayObject::markDamaged() {
 void DisplayObject::damageShown() {
     Stage* s = drawnOn(this);
     if (!s || (damageStage_ == s && damageEpoch_ == s->damageEpoch())) return;
-    s->addDamage(stageBounds());
+    s->addDamage(stageBounds(), this);
 }
 
 void DisplayObject::queueDamage() {
@@ -204,10 +204,23 @@ bool DisplayObject::hitSelf(Point stagePoint) const {
 
 void DisplayObject::render(Canvas& canvas, const Matrix& parentToStage, double parentAlpha) const {
     if (!visible_ || isMask()) return;
+    bool self = true;
+    if (Canvas::Part& part = canvas.part; part.cut) {
+        if (part.reached) {
+            if (part.under) return;  // drawn over the cut
+        } else if (this == part.cut) {
+            part.reached = true;
+            if (part.under) return;
+        } else if (std::find(part.ancestors.begin(), part.ancestors.end(), this) != part.ancestors.end()) {
+            self = part.under;
+        } else if (!part.under) {
+            return;  // wholly under the cut
+        }
+    }
     Matrix m = parentToStage * localMatrix();
     double a = parentAlpha * alpha_;
     if (mask_) canvas.pushClip(mask_->stageBounds());
-    drawSelf(canvas, m, a);
+    if (self) drawSelf(canvas, m, a);
     drawChildren(canvas, m, a);
     if (mask_) canvas.popClip();
 }

@@ -69,14 +69,34 @@ void Stage::runFrameListeners() {
     }
 }
 
-void Stage::addDamage(const Rect& stageRect) {
-    if (damage_.whole || stageRect.empty()) return;
-    if (damage_.rects.size() == kMaxDamage) {
+namespace {
+
+void addBounded(std::vector<Rect>& rects, const Rect& r, size_t most) {
+    if (rects.size() == most) {
         Rect all;
-        for (const Rect& r : damage_.rects) all = all.united(r);
-        damage_.rects.assign(1, all);
+        for (const Rect& each : rects) all = all.united(each);
+        rects.assign(1, all);
     }
-    damage_.rects.push_back(stageRect);
+    rects.push_back(r);
+}
+
+}  // namespace
+
+void Stage::addDamage(const Rect& stageRect, const DisplayObject* from) {
+    if (damage_.whole || stageRect.empty()) return;
+    addBounded(damage_.rects, stageRect, kMaxDamage);
+    // The cut's own tree draws over the picture kept under it; anything else may change that.
+    bool overCut = false;
+    if (cutAt_ && from && !cut_.expired())
+        for (const DisplayObject* o = from; o && !overCut; o = o->parent()) overCut = o == cutAt_;
+    if (!overCut) addBounded(damage_.under, stageRect, kMaxDamage);
+}
+
+void Stage::setCut(const DisplayObject* o) {
+    if (o == cutAt_ && (!o || !cut_.expired())) return;
+    cut_ = o ? o->weak_from_this() : std::weak_ptr<const DisplayObject>();
+    cutAt_ = cut_.expired() ? nullptr : o;
+    ++cutRevision_;
 }
 
 // An object no shared pointer holds (a stage made on the stack) cannot be waited for.
@@ -90,6 +110,7 @@ void Stage::queueDamage(DisplayObject& o) {
 void Stage::damageWhole() {
     damage_.whole = true;
     damage_.rects.clear();
+    damage_.under.clear();
     queued_.clear();
 }
 
@@ -100,7 +121,7 @@ Stage::Damage Stage::takeDamage() {
         if (!o || o->stage() != this || !shown(o.get())) continue;
         bool inMask = false;
         for (const DisplayObject* p = o.get(); p && !inMask; p = p->parent()) inMask = p->isMask();
-        if (!inMask) addDamage(o->stageBounds());
+        if (!inMask) addDamage(o->stageBounds(), o.get());
     }
     queued_.clear();
     ++damageEpoch_;

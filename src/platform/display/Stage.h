@@ -62,16 +62,28 @@ public:
 
     // Where the picture changed since the last frame taken (see DisplayObject.h): stage rectangles,
     // or the whole stage. A renderer that draws only the damage takes it once a frame it draws.
+    // under: the part of rects where what lies under the cut (below) may have changed; the rest
+    // changed only in the cut object's own tree.
     struct Damage {
         bool whole = false;
         std::vector<Rect> rects;
+        std::vector<Rect> under;
     };
     Damage takeDamage();
     // Bumped by every takeDamage(): an object queued in an earlier epoch is queued again.
     uint64_t damageEpoch() const { return damageEpoch_; }
-    void addDamage(const Rect& stageRect);
+    // from: the object whose drawing changed there (none: anything may have).
+    void addDamage(const Rect& stageRect, const DisplayObject* from = nullptr);
     void queueDamage(DisplayObject& o);
     void damageWhole();
+
+    // The cut: an object over which most changes happen while it is up (a popup over the page).
+    // A renderer that draws only the damage may keep a picture of everything drawn before it,
+    // under it, and redraw only the cut's tree and what follows it over that picture where the
+    // damage lies in the cut's own tree. Setting it (null: none) bumps cutRevision.
+    void setCut(const DisplayObject* o);
+    std::shared_ptr<const DisplayObject> cut() const { return cut_.lock(); }
+    uint64_t cutRevision() const { return cutRevision_; }
 
     // Touch input in stage coordinates (only the primary touch exists).
     void press(Point p);
@@ -101,6 +113,9 @@ private:
     static constexpr size_t kMaxQueued = 4096;
     uint64_t damageEpoch_ = 1;
     Damage damage_;
+    std::weak_ptr<const DisplayObject> cut_;
+    const DisplayObject* cutAt_ = nullptr;  // what cut_ held, to compare without locking
+    uint64_t cutRevision_ = 0;
     std::vector<std::weak_ptr<DisplayObject>> queued_;
     double frameRate_ = 28;
     uint64_t tickCount_ = 0;

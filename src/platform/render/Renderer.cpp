@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "display/DisplayObject.h"
 #include "display/Stage.h"
 #include "render/SdlCanvas.h"
 #include "render/StageCanvas.h"
@@ -60,8 +61,33 @@ bool writeAll(const std::string& file, const std::string& bytes) {
 
 }  // namespace
 
+// The cut and each of its ancestors, with its index in its parent: a picture under the cut holds
+// while these stay the same (what is drawn before the cut is drawn before it still).
+using Place = std::vector<std::pair<const DisplayObject*, long>>;
+
+namespace {
+
+Place placeOf(const DisplayObject& cut) {
+    Place place;
+    for (const DisplayObject* o = &cut; o; o = o->parent())
+        place.emplace_back(o, o->parent() ? o->parent()->childIndex(o) : 0);
+    return place;
+}
+
+}  // namespace
+
+struct Renderer::Under {
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+    int w = 0, h = 0;
+    bool valid = false;
+    std::weak_ptr<const DisplayObject> cut;
+    uint64_t cutRevision = 0;
+    Place place;
+};
+
 Renderer::Renderer(SDL_Renderer* renderer, Redraw redraw)
-    : renderer_(renderer), redraw_(redraw), canvas_(std::make_unique<SdlCanvas>(renderer)) {}
+    : renderer_(renderer), redraw_(redraw), canvas_(std::make_unique<SdlCanvas>(renderer)),
+      under_(std::make_unique<Under>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -95,6 +121,7 @@ bool Renderer::needsDraw(const Stage& stage, uint64_t overlayRevision) const {
 
 bool Renderer::drawIfChanged(Stage& stage, const Overlay& overlay, uint64_t overlayRevision) {
     if (!needsDraw(stage, overlayRevision)) return false;
+    overCut_ = false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const bool lost = !last_.valid || last_.stage != &stage || last_.overlayRevision != overlayRevision ||
@@ -108,7 +135,7 @@ bool Renderer::drawIfChanged(Stage& stage, const Overlay& overlay, uint64_t over
     lastH_ = h;
     last_ = now;
     if (redraw_ == Redraw::Whole || lost || damage.whole) {
-        drawWith(stage, overlay, fit);
+        if (!drawCut(damage, stage, overlay, fit, true)) drawWith(stage, overlay, fit);
         lastWhole_ = true;
         regions_.clear();
         return true;
@@ -116,7 +143,14 @@ bool Renderer::drawIfChanged(Stage& stage, const Overlay& overlay, uint64_t over
     regions_ = regionsOf(damage.rects, fit, w, h);
     lastWhole_ = false;
     if (regions_.empty()) return false;  // what changed is not shown
-    if (drawRegions(stage, overlay, fit)) return true;
+    if (drawCut(damage, stage, overlay, fit, false)) return true;
+    canvas_->beginRegions(fit);
+    const bool drew = drawRegions(stage, overlay, fit, regions_, &Renderer::drawRegion);
+    canvas_->end();
+    if (drew) {
+        ++frames_;
+        return true;
+    }
     drawWith(stage, overlay, fit);
     lastWhole_ = true;
     regions_.clear();
@@ -198,18 +232,15 @@ std::vector<Renderer::PixelRect> Renderer::regionsOf(const std::vector<Rect>& st
 // Each region: cleared as a whole frame would be, then the tree and the overlay clipped to it.
 // A region that cut a stretched picture is drawn again grown to hold it (drawing a region twice
 // gives the same pixels); one that keeps growing becomes the whole frame.
-bool Renderer::drawRegions(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels) {
+bool Renderer::drawRegions(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
+                           std::vector<PixelRect>& regions, RegionDraw draw) {
     constexpr int kMaxGrowths = 4;
-    canvas_->beginRegions(stageToPixels);
-    for (PixelRect& r : regions_) {
+    for (PixelRect& r : regions) {
         for (int pass = 0;; ++pass) {
-            drawRegion(stage, overlay, stageToPixels, r);
+            (this->*draw)(stage, overlay, stageToPixels, r);
             PixelRect spill;
             if (!canvas_->regionSpill(spill.x, spill.y, spill.w, spill.h)) break;
-            if (pass == kMaxGrowths) {
-                canvas_->end();
-                return false;
-            }
+            if (pass == kMaxGrowths) return false;
             int x0 = std::max(0, std::min(r.x, spill.x)), y0 = std::max(0, std::min(r.y, spill.y));
             int x1 = std::min(lastW_, std::max(r.x + r.w, spill.x + spill.w));
             int y1 = std::min(lastH_, std::max(r.y + r.h, spill.y + spill.h));
@@ -217,8 +248,6 @@ bool Renderer::drawRegions(const Stage& stage, const Overlay& overlay, const Mat
             r = {x0, y0, x1 - x0, y1 - y0};
         }
     }
-    canvas_->end();
-    ++frames_;
     return true;
 }
 
@@ -234,6 +263,142 @@ void Renderer::drawRegion(const Stage& stage, const Overlay& overlay, const Matr
         StageCanvas mapped(*canvas_, stageToPixels);
         overlay(mapped);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The picture under the cut
+
+const DisplayObject* Renderer::shownCut(const Stage& stage) const {
+    const std::shared_ptr<const DisplayObject> cut = stage.cut();
+    if (!cut || cut->stage() != &stage) return nullptr;
+    for (const DisplayObject* o = cut.get(); o; o = o->parent())
+        if (!o->visible() || o->isMask()) return nullptr;
+    return cut.get();
+}
+
+bool Renderer::underFits(const Stage& stage, const DisplayObject* cut) const {
+    const Under& u = *under_;
+    return u.valid && u.texture && u.w == lastW_ && u.h == lastH_ && u.cut.lock().get() == cut &&
+           u.cutRevision == stage.cutRevision() && u.place == placeOf(*cut);
+}
+
+void Renderer::setPart(const DisplayObject* cut, bool under) {
+    Canvas::Part& part = canvas_->part;
+    part.cut = cut;
+    part.under = under;
+    part.reached = false;
+    part.ancestors.clear();
+    if (cut)
+        for (const DisplayObject* o = cut->parent(); o; o = o->parent()) part.ancestors.push_back(o);
+}
+
+// The output's own format, so that drawing onto the picture blends exactly as drawing onto the
+// output does: the window's surface, or (a renderer made on a surface of its own) 32-bit ARGB.
+bool Renderer::makeUnder(const Stage& stage, const Matrix& stageToPixels, const DisplayObject* cut) {
+    Under& u = *under_;
+    u.valid = false;
+    if (!u.texture || u.w != lastW_ || u.h != lastH_) {
+        uint32_t format = SDL_PIXELFORMAT_ARGB8888;
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+            if (SDL_Surface* surface = SDL_GetWindowSurface(window)) format = surface->format->format;
+        u.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, lastW_, lastH_));
+        if (!u.texture) return false;
+        SDL_SetTextureBlendMode(u.texture.get(), SDL_BLENDMODE_NONE);
+        u.w = lastW_;
+        u.h = lastH_;
+    }
+    if (SDL_SetRenderTarget(renderer_, u.texture.get()) != 0) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    canvas_->setRegion(0, 0, lastW_, lastH_);
+    setPart(cut, true);
+    stage.render(*canvas_, stageToPixels, 1);
+    setPart(nullptr, false);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    u.valid = true;
+    u.cut = cut->weak_from_this();
+    u.cutRevision = stage.cutRevision();
+    u.place = placeOf(*cut);
+    return true;
+}
+
+void Renderer::drawUnderRegion(const Stage& stage, const Overlay&, const Matrix& stageToPixels, const PixelRect& r) {
+    SDL_SetRenderTarget(renderer_, under_->texture.get());
+    canvas_->setRegion(r.x, r.y, r.w, r.h);
+    SDL_Rect area{r.x, r.y, r.w, r.h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    setPart(canvas_->part.cut, true);
+    stage.render(*canvas_, stageToPixels, 1);
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void Renderer::drawOverRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
+                              const PixelRect& r) {
+    canvas_->setRegion(r.x, r.y, r.w, r.h);
+    SDL_Rect area{r.x, r.y, r.w, r.h};
+    SDL_RenderCopy(renderer_, under_->texture.get(), &area, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    setPart(canvas_->part.cut, false);
+    stage.render(*canvas_, stageToPixels, 1);
+    if (overlay) {
+        StageCanvas mapped(*canvas_, stageToPixels);
+        overlay(mapped);
+    }
+}
+
+void Renderer::drawOverWhole(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels) {
+    drawOverRegion(stage, overlay, stageToPixels, {0, 0, lastW_, lastH_});
+}
+
+// Draws the frame over the picture under the stage's cut; false when it cannot (no cut shown, a
+// target in use, no picture that holds and too little damage to make one), having drawn nothing
+// on the output, and with the picture given up (what changed under the cut is not in it).
+bool Renderer::drawCut(Stage::Damage& damage, const Stage& stage, const Overlay& overlay, const Matrix& fit,
+                       bool whole) {
+    const DisplayObject* cut = redraw_ == Redraw::Damage && !SDL_GetRenderTarget(renderer_) ? shownCut(stage) : nullptr;
+    if (!cut) {
+        under_->valid = false;
+        return false;
+    }
+    bool drawn = false;
+    if (whole) {
+        canvas_->begin(fit);
+        drawn = makeUnder(stage, fit, cut);
+        if (drawn) drawOverWhole(stage, overlay, fit);
+    } else {
+        canvas_->beginRegions(fit);
+        int64_t area = 0;
+        for (const PixelRect& r : regions_) area += int64_t(r.w) * r.h;
+        if (underFits(stage, cut)) {
+            std::vector<PixelRect> unders = regionsOf(damage.under, fit, lastW_, lastH_);
+            setPart(cut, true);
+            drawn = drawRegions(stage, overlay, fit, unders, &Renderer::drawUnderRegion);
+            if (!drawn) under_->valid = false;
+        } else if (area * 2 >= int64_t(lastW_) * lastH_) {
+            drawn = makeUnder(stage, fit, cut);  // most of the output is drawn anyway
+        }
+        if (drawn) {
+            setPart(cut, false);
+            drawn = drawRegions(stage, overlay, fit, regions_, &Renderer::drawOverRegion);
+        }
+    }
+    setPart(nullptr, false);
+    canvas_->end();
+    if (!drawn) {
+        under_->valid = false;
+        if (!whole) return false;
+        drawWith(stage, overlay, fit);  // the output may hold part of a frame: draw it all
+        return true;
+    }
+    ++frames_;
+    overCut_ = true;
+    return true;
 }
 
 void Renderer::drawWith(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels) {

@@ -13,6 +13,13 @@
 // when the output lost its picture, the output size, the stage or the overlay changed, an image
 // drawn was edited, or the stage says all of it changed; and always, in whole mode (for outputs
 // that keep nothing between frames, such as GL's back buffer).
+//
+// While the stage names a cut (a popup over the page, Stage::setCut), the damage mode also keeps
+// a picture of everything drawn under the cut, in the output's own pixel format: a region is then
+// that picture copied, with the cut's tree and what follows it drawn over it, which gives the
+// same pixels as drawing all of it (the same draws onto the same pixels, in the same order). The
+// picture is drawn again where the damage reaches under the cut, and made anew, whole, on a frame
+// that draws most of the output, once the cut, its place in the tree or the output changed.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,13 +27,13 @@
 #include <vector>
 
 #include "display/Canvas.h"
+#include "display/Stage.h"
 
 struct SDL_Renderer;
 
 namespace tavro {
 
 class SdlCanvas;
-class Stage;
 
 class Renderer {
 public:
@@ -71,6 +78,8 @@ public:
     const std::vector<PixelRect>& lastRegions() const { return regions_; }
     // Pixels drawn by the last frame of drawIfChanged (regions, or the whole output).
     uint64_t lastPixels() const;
+    // Whether the last frame of drawIfChanged drew over the picture kept under the stage's cut.
+    bool lastDrewOverCut() const { return overCut_; }
 
     // The damaged stage rectangles as pixel rectangles of an output of this size, grown to cover
     // what a fractional edge touches, clipped to the output and merged to at most kMaxRegions.
@@ -78,9 +87,23 @@ public:
                                             int width, int height);
 
 private:
+    // The picture kept under the stage's cut.
+    struct Under;
+    using RegionDraw = void (Renderer::*)(const Stage&, const Overlay&, const Matrix&, const PixelRect&);
     void drawWith(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels);
-    bool drawRegions(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels);
+    bool drawRegions(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
+                     std::vector<PixelRect>& regions, RegionDraw draw);
     void drawRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, const PixelRect& r);
+    // The stage's cut when it is shown on this stage; null otherwise.
+    const DisplayObject* shownCut(const Stage& stage) const;
+    bool underFits(const Stage& stage, const DisplayObject* cut) const;
+    // Draws the picture under the cut whole; false when no picture can be made.
+    bool makeUnder(const Stage& stage, const Matrix& stageToPixels, const DisplayObject* cut);
+    void drawUnderRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, const PixelRect& r);
+    void drawOverRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, const PixelRect& r);
+    void drawOverWhole(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels);
+    void setPart(const DisplayObject* cut, bool under);
+    bool drawCut(Stage::Damage& damage, const Stage& stage, const Overlay& overlay, const Matrix& fit, bool whole);
     bool savePixels(const std::string& file, std::string& error);
 
     // What the last frame of drawIfChanged showed.
@@ -100,6 +123,8 @@ private:
     bool lastWhole_ = true;
     std::vector<PixelRect> regions_;
     int lastW_ = 0, lastH_ = 0;
+    std::unique_ptr<Under> under_;
+    bool overCut_ = false;
 };
 
 }  // namespace tavro

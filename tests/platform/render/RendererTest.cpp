@@ -272,13 +272,15 @@ protected:
     }
 };
 
-TEST_F(DamageTest, EveryKindOfChangeDrawsTheWholeRedrawsPixels) {
-    ASSERT_EQ(compare(), "");
-    ASSERT_TRUE(damage.lastWhole());  // the first frame has no picture to draw over
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-    } cases[] = {
+struct Change {
+    const char* what;
+    std::function<void()> change;
+};
+
+class DamageChanges : public DamageTest {
+protected:
+    std::vector<Change> changes() {
+        return {
         {"a move by a fraction", [&] { scaled->setX(103.7); }},
         {"a scale", [&] { scaled->setScaleX(1.9); }},
         {"a turn", [&] { turned->setRotation(31); }},
@@ -298,14 +300,72 @@ TEST_F(DamageTest, EveryKindOfChangeDrawsTheWholeRedrawsPixels) {
              cover->setX(20);
              cover->setX(400);
          }},
-    };
-    for (const Case& c : cases) {
+        };
+    }
+};
+
+TEST_F(DamageChanges, EveryKindOfChangeDrawsTheWholeRedrawsPixels) {
+    ASSERT_EQ(compare(), "");
+    ASSERT_TRUE(damage.lastWhole());  // the first frame has no picture to draw over
+    for (const Change& c : changes()) {
         SCOPED_TRACE(c.what);
         c.change();
         EXPECT_EQ(compare(), "");
         EXPECT_FALSE(damage.lastWhole());
         EXPECT_LT(damage.lastPixels(), 640u * 960u / 2);
     }
+}
+
+// A popup over all of it: a translucent veil, a bubble that bobs, a button drawn after the popup.
+// The damage renderer keeps the picture under the popup; whatever changes, under or over it, the
+// pixels are those of a whole redraw.
+TEST_F(DamageChanges, WithACutEveryChangeUnderOrOverItDrawsTheWholeRedrawsPixels) {
+    auto popup = std::make_shared<Container>();
+    auto veil = square(0, 0, 960, 0x101020);
+    veil->setAlpha(0.55);
+    popup->addChild(veil);
+    ShapeOp ellipse;
+    ellipse.kind = ShapeOp::Kind::Ellipse;
+    ellipse.rect = {0, 0, 210, 190};
+    ellipse.color = Color::rgb(0xC06080);
+    ellipse.alpha = 0.8;
+    auto bubble = std::make_shared<Shape>(std::vector<ShapeOp>{ellipse});
+    bubble->setPosition(150, 300);
+    popup->addChild(bubble);
+    stage.addChild(popup);
+    auto button = square(560, 880, 60, 0xE0E0E0);
+    stage.addChild(button);
+    stage.setCut(popup.get());
+    ASSERT_EQ(compare(), "");
+    ASSERT_TRUE(damage.lastWhole());
+
+    std::vector<Change> all = changes();
+    int bob = 0;
+    const std::vector<Change> over = {
+        {"the bubble bobs", [&] { bubble->setY(300 + (++bob % 2 ? 3.5 : -2.25)); }},
+        {"the veil fades", [&] { veil->setAlpha(0.5 + 0.05 * (bob % 3)); }},
+        {"the button after the popup moves", [&] { button->setX(550 + bob % 4); }},
+        {"the popup moves", [&] { popup->setX(bob % 2 ? 0.5 : 0); }},
+    };
+    int drawnOverCut = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (const Change& c : {all[i], over[i % over.size()], over[(i + 1) % over.size()]}) {
+            SCOPED_TRACE(c.what);
+            c.change();
+            EXPECT_EQ(compare(), "");
+            if (damage.lastDrewOverCut()) ++drawnOverCut;
+        }
+    }
+    EXPECT_GT(drawnOverCut, int(all.size()));  // most frames drew over the kept picture
+    // With the cut hidden, or none, frames are drawn as without one.
+    popup->setVisible(false);
+    EXPECT_EQ(compare(), "");
+    EXPECT_FALSE(damage.lastDrewOverCut());
+    popup->setVisible(true);
+    stage.setCut(nullptr);
+    bubble->setY(290);
+    EXPECT_EQ(compare(), "");
+    EXPECT_FALSE(damage.lastDrewOverCut());
 }
 
 TEST_F(DamageTest, AChangeInAHiddenPartDrawsNothing) {
