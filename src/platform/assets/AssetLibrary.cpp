@@ -225,7 +225,8 @@ std::vector<fs::path> AssetLibrary::soundFiles(const SymbolDef& def) const {
 }
 
 // A file when there is one, otherwise the tone. A tone was checked when the library was read and
-// costs nothing until it plays; a file is decoded once now, to check it.
+// costs nothing until it plays; a file is opened now, to check it (see FileSource). Music streams
+// from either, but for a file only SoundLoader can decode.
 SoundPtr AssetLibrary::makeSound(const SymbolDef& def, bool stream) const {
     std::vector<fs::path> candidates = soundFiles(def);
     auto out = std::make_shared<Sound>();
@@ -233,7 +234,9 @@ SoundPtr AssetLibrary::makeSound(const SymbolDef& def, bool stream) const {
     try {
         auto found = std::find_if(candidates.begin(), candidates.end(), isFile);
         if (found != candidates.end()) {
-            out->source = std::make_shared<FileSource>(*found);
+            auto file = std::make_shared<FileSource>(*found);
+            out->streamed = stream && file->streams();
+            out->source = std::move(file);
         } else if (def.sound.tone) {
             out->source = std::make_shared<ToneSource>(*def.sound.tone);
             out->streamed = stream;

@@ -71,10 +71,12 @@ public:
     ImagePtr image(std::string_view symbol);
     // A sound symbol as an effect: the same object on every request, holding no PCM. Its source
     // (the file, else the tone) is made into PCM by the mixer, on its worker, ahead of the play.
-    // A file is decoded once here, so a file that does not decode fails here. Throws as image().
+    // A file is opened (or decoded) once here, so a file that does not read fails here. Throws as
+    // image().
     SoundPtr sound(std::string_view symbol);
-    // The same symbol as music: a tone streams as it plays, never made whole (files play as
-    // sound() does). An object of its own, not the one sound() returns.
+    // The same symbol as music: a tone or a file streams as it plays, never made whole (but for
+    // a file only SoundLoader decodes, which plays as sound() does). An object of its own, not
+    // the one sound() returns.
     SoundPtr music(std::string_view symbol);
 
     DisplayObjectPtr build(const ChildDef& child) override;

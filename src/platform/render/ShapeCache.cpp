@@ -186,6 +186,7 @@ bool ShapeCache::draw(const std::vector<SDL_Vertex>& vertices, const std::vector
 }
 
 void ShapeCache::paint(const std::vector<int>& indices, int w, int h) {
+    paintedAt_ = sweeps_;
     pixels_.assign(size_t(w) * size_t(h), 0u);
     for (size_t i = 0; i + 2 < indices.size(); i += 3)
         rasterise(corners_[size_t(indices[i])], corners_[size_t(indices[i + 1])], corners_[size_t(indices[i + 2])],
@@ -205,6 +206,7 @@ SDL_Texture* ShapeCache::scratch(int w, int h) {
         }
         SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
     }
+    scratchUsed_ = sweeps_;
     const SDL_Rect area{0, 0, w, h};
     return SDL_UpdateTexture(scratch_, &area, pixels_.data(), w * 4) == 0 ? scratch_ : nullptr;
 }
@@ -234,6 +236,12 @@ void ShapeCache::sweep() {
     }
     for (auto it = seen_.begin(); it != seen_.end();)
         it = sweeps_ - it->second > kKeepSweeps ? seen_.erase(it) : std::next(it);
+    if (scratch_ && sweeps_ - scratchUsed_ > kKeepSweeps) {
+        SDL_DestroyTexture(scratch_);
+        scratch_ = nullptr;
+        scratchW_ = scratchH_ = 0;
+    }
+    if (sweeps_ - paintedAt_ > kKeepSweeps) std::vector<uint32_t>().swap(pixels_);
 }
 
 void ShapeCache::clear() {

@@ -10,7 +10,8 @@
 // A shape seen a second time keeps its picture, so a shape at rest costs a blit. Shapes are told
 // apart by their corners relative to their picture, so one drawn again at another whole-pixel
 // place is the same picture. Pictures not drawn for kKeepSweeps sweeps are released, and the
-// oldest go first once they hold more than kMaxBytes.
+// oldest go first once they hold more than kMaxBytes; so are the scratch picture and buffer,
+// which grow to the largest shape drawn (a whole-stage gradient is 2.3 MiB each).
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -43,6 +44,8 @@ public:
     void clear();
     size_t size() const { return entries_.size(); }
     size_t bytes() const { return bytes_; }
+    // What the scratch picture and buffer hold beside the kept pictures.
+    size_t scratchBytes() const { return size_t(scratchW_) * size_t(scratchH_) * 4 + pixels_.capacity() * 4; }
     // Pictures kept so far.
     uint64_t made() const { return made_; }
 
@@ -77,6 +80,7 @@ private:
     std::vector<uint32_t> pixels_;             // reused
     SDL_Texture* scratch_ = nullptr;           // for shapes drawn once
     int scratchW_ = 0, scratchH_ = 0;
+    uint64_t scratchUsed_ = 0, paintedAt_ = 0;  // the sweeps they were last used in
     size_t bytes_ = 0;
     uint64_t sweeps_ = 0;
     uint64_t made_ = 0;

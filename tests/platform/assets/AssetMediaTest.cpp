@@ -164,8 +164,8 @@ TEST(AssetSounds, RealFileReplacesTheTone) {
 }
 
 // A sound is a handle: no PCM until the mixer makes it from its source, the same object on every
-// request. As music a tone streams, from a handle of its own; a file is decoded (and so checked)
-// at once, and plays whole either way.
+// request. As music a tone or a file streams, from a handle of its own; a file is opened (and so
+// checked) at once.
 TEST(AssetSounds, SoundsHoldNoPcmAndMusicTonesStream) {
     test::TempAssets assets("basic");
     writeWav(assets.dir() / "sounds/Click.wav", 4410, 1234);
@@ -188,7 +188,8 @@ TEST(AssetSounds, SoundsHoldNoPcmAndMusicTonesStream) {
     EXPECT_NEAR(tune->lengthMs(), 300, 0.1);
 
     EXPECT_NEAR(lib->sound("Click")->lengthMs(), 100, 0.1);  // the file, read now
-    EXPECT_FALSE(lib->music("Click")->streamed);
+    EXPECT_FALSE(lib->sound("Click")->streamed);
+    EXPECT_TRUE(lib->music("Click")->streamed);
     EXPECT_NEAR(lib->sound("Lost")->lengthMs(), 40, 0.1);  // its file missing: the tone
     EXPECT_THROW(lib->sound("Gone"), AssetError);
     EXPECT_THROW(lib->music("Gone"), AssetError);

@@ -148,6 +148,16 @@ TEST(ShapeCacheTest, PicturesNotDrawnGoAndTheBytesStayBounded) {
     }
     EXPECT_EQ(cache.made(), 8u);
     EXPECT_LT(cache.size(), 8u);  // the oldest gave way
+
+    // A large shape drawn once leaves its scratch picture and buffer; unused, they go too.
+    const Triangles once = band(0, 0, 1150, 1150, c, {0, 0, 0, 255});
+    ASSERT_TRUE(cache.draw(once.vertices, once.indices));
+    EXPECT_GE(cache.scratchBytes(), size_t(1150) * 1150 * 4 * 2);
+    for (uint64_t i = 0; i <= ShapeCache::kKeepSweeps; ++i) cache.sweep();
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(cache.scratchBytes(), 0u);
+    ASSERT_TRUE(cache.draw(once.vertices, once.indices));  // and come back when needed
+    EXPECT_GT(cache.scratchBytes(), 0u);
 }
 
 }  // namespace
