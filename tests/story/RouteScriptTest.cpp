@@ -13,7 +13,7 @@
 #include "platform/services/TempDir.h"
 #include "runtime/InputScript.h"
 #include "runtime/ScriptDriver.h"
-#include "shell/MainFixture.h"
+#include "support/MainFixture.h"
 #include "story/RouteSolver.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
@@ -100,7 +100,7 @@ protected:
             StoryDriver player(game, route.answers);
             player.takeOver();
             player.waitBeforePopupTaps(kPopupWait);
-            const bool reached = player.play([&] { return m.sectionNo == kChatSection; }, 200000);
+            const bool reached = player.play([&] { return m.state().sectionNo == kChatSection; }, 200000);
             EXPECT_TRUE(reached) << "the route passes no section " << kChatSection;
             chatFrom = game.rt->frame() + kSaveLands;
             chatAnswers = player.answers;
@@ -131,7 +131,7 @@ protected:
         StoryDriver player(game, answers);
         player.takeOver();
         player.waitBeforePopupTaps(kPopupWait);
-        const bool left = player.play([&] { return m.sectionNo == kChatSection + 1; }, 20000);
+        const bool left = player.play([&] { return m.state().sectionNo == kChatSection + 1; }, 20000);
         EXPECT_TRUE(left) << player.where() << ", continued from frame " << from;
         if (!left) return {};
         std::string out = kChatHeader;
@@ -163,7 +163,7 @@ TEST_F(RouteScript, PlaysANewGameToItsEndingAndIsTheFileKept) {
     const RunResult run = ScriptDriver(*game.rt, InputScript::parse(script.route)).run();
     EXPECT_EQ(run.status, kExitOk) << run.message;
     EXPECT_TRUE(endingOpen(game.m()));
-    EXPECT_EQ(game.m().endClearFlg[kEnding], 1);
+    EXPECT_EQ(game.m().state().endClearFlg[kEnding], 1);
 
     expectKept("route.input", script.route);
     expectKept("chat.input", script.chat);
