@@ -474,7 +474,7 @@ TEST(MainTap, ReleaseIsATapWithin30PointsAnd500Ms) {
         release.pressTarget = &g.rt->stage();
         return release;
     };
-    // ms: from the press to the release; the press's own frame takes 36.
+    // ms: from the press to the release; the press's own frame takes 35 or 36 of them.
     struct Row {
         double dx, dy;
         int64_t ms;
