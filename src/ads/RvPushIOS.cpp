@@ -49,10 +49,7 @@ RvPushIOS::RvPushIOS(Runtime& rt, std::string app_id, std::string client_id, std
         return;
     }
     notifier_ = true;
-    std::weak_ptr<int> alive = alive_;
-    push_.addTokenListener([this, alive](const std::string& token) {
-        if (!alive.expired()) onToken(token);
-    });
+    tokenListener_ = push_.addTokenListener([this](const std::string& token) { onToken(token); });
 }
 
 RvPushIOS::~RvPushIOS() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "services/CallbackList.h"
 #include "services/HttpClient.h"
 
 namespace tavro {
@@ -53,7 +54,7 @@ private:
     bool notifier_ = false;
     int64_t regDate_ = 0;
     HttpRequestId request_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the registry's listener checks it
+    CallbackHandle<const std::string&> tokenListener_;
 };
 
 }  // namespace tavro

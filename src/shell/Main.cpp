@@ -92,7 +92,6 @@ Main::Main(Runtime& rt, const SectionClasses& sections, Wiring wiring)
 }
 
 Main::~Main() {
-    *alive_ = false;
     if (wiring_.detach) wiring_.detach(*this);
     rt_.stage().removeChild(root_.get());
     // The effects play through the log: they go first.
@@ -104,16 +103,9 @@ void Main::setUpStage() {
     // Drawing quality and show-all scaling are the backend's; the device stays awake.
     Lifecycle& life = rt_.services().lifecycle();
     life.setKeepAwake(true);
-    std::weak_ptr<bool> alive = alive_;
-    life.addActivateListener([this, alive] {
-        if (alive.lock() && *alive.lock()) _onActivate();
-    });
-    life.addDeactivateListener([this, alive] {
-        if (alive.lock() && *alive.lock()) _onDeactivateHandler();
-    });
-    life.addExitingListener([this, alive] {
-        if (alive.lock() && *alive.lock()) _exitHandler();
-    });
+    activateListener_ = life.addActivateListener([this] { _onActivate(); });
+    deactivateListener_ = life.addDeactivateListener([this] { _onDeactivateHandler(); });
+    exitingListener_ = life.addExitingListener([this] { _exitHandler(); });
 }
 
 void Main::buildSaveNotice() {

@@ -19,6 +19,7 @@
 #include "display/Clip.h"
 #include "display/FrameListenerList.h"
 #include "display/TouchListenerList.h"
+#include "services/CallbackList.h"
 #include "services/ResultListenerList.h"
 #include "shell/GameState.h"
 #include "shell/SaveStore.h"
@@ -284,7 +285,6 @@ private:
     std::shared_ptr<SaveNotice> saveNotice_;
     ResultListenerHandle saveListener_;
     std::vector<std::pair<uint64_t, std::function<void()>>> whenSaved_;  // by the ticket waited for
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int queuedSceneNo_ = SCENE_NONE;
     int queuedKidou_ = 0;
     int64_t fpsWaitStart_ = 0;
@@ -293,6 +293,7 @@ private:
     std::vector<AdListenerHandle> adListeners_;  // the banners' shown / not-shown reports
     FrameListenerHandle fpsListener_, loopListener_;
     TouchListenerHandle tapListener_, pressListener_, moveListener_;
+    CallbackHandle<> activateListener_, deactivateListener_, exitingListener_;
 };
 
 }  // namespace tavro

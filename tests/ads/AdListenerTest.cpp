@@ -66,7 +66,8 @@ TEST_F(AdListenerTest, AnOwnerOrSlotGoneWithItsOwnEventIsNotCalledAgain) {
         log.push_back("owner closes");
         owner.reset();
     });
-    owner->second = ad->addEventListener(Ad::DISPLAY_NG, [o = owner.get()](const AdEvent&) { o->log.push_back("second"); });
+    owner->second =
+        ad->addEventListener(Ad::DISPLAY_NG, [o = owner.get()](const AdEvent&) { o->log.push_back("second"); });
     AdListenerHandle other = ad->addEventListener(Ad::DISPLAY_NG, note("other"));
     ad->dispatchEvent(Ad::DISPLAY_NG);
     EXPECT_EQ(log, (std::vector<std::string>{"owner closes", "other"}));

@@ -48,8 +48,10 @@ public:
 
     // Listens to a slot's shown and hidden reports as Main does.
     void listen(Ad& ad) {
-        adListeners_.push_back(ad.addEventListener(Ad::DISPLAY_OK, [this](const AdEvent& e) { _ad_disp_ok(*e.target); }));
-        adListeners_.push_back(ad.addEventListener(Ad::DISPLAY_NG, [this](const AdEvent& e) { _ad_disp_ng(*e.target); }));
+        adListeners_.push_back(
+            ad.addEventListener(Ad::DISPLAY_OK, [this](const AdEvent& e) { _ad_disp_ok(*e.target); }));
+        adListeners_.push_back(
+            ad.addEventListener(Ad::DISPLAY_NG, [this](const AdEvent& e) { _ad_disp_ng(*e.target); }));
     }
     std::vector<Ad*> banners() {
         std::vector<Ad*> out;

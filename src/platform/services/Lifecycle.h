@@ -4,17 +4,21 @@
 // (headless), and the window's close for exiting. The game reads keepAwake (the runtime keeps
 // the screen saver off while it is set) and may ask to exit.
 #include <functional>
-#include <vector>
+#include <memory>
+
+#include "services/CallbackList.h"
 
 namespace tavro {
 
 class Lifecycle {
 public:
     using Listener = std::function<void()>;
+    using Handle = CallbackHandle<>;
 
-    void addActivateListener(Listener fn) { activate_.push_back(std::move(fn)); }
-    void addDeactivateListener(Listener fn) { deactivate_.push_back(std::move(fn)); }
-    void addExitingListener(Listener fn) { exiting_.push_back(std::move(fn)); }
+    // The listener stays while the handle does (ListenerHandle.h).
+    [[nodiscard]] Handle addActivateListener(Listener fn) { return add(activate_, std::move(fn)); }
+    [[nodiscard]] Handle addDeactivateListener(Listener fn) { return add(deactivate_, std::move(fn)); }
+    [[nodiscard]] Handle addExitingListener(Listener fn) { return add(exiting_, std::move(fn)); }
 
     // A repeated focus event does not repeat the event: only changes are passed on.
     void emitActivate();
@@ -29,9 +33,12 @@ public:
     bool exitRequested() const { return exitRequested_; }
 
 private:
-    static void run(const std::vector<Listener>& list);
+    using List = std::shared_ptr<CallbackList<>>;
+    static Handle add(const List& list, Listener fn) { return Handle(list, list->add(std::move(fn))); }
 
-    std::vector<Listener> activate_, deactivate_, exiting_;
+    List activate_ = std::make_shared<CallbackList<>>();
+    List deactivate_ = std::make_shared<CallbackList<>>();
+    List exiting_ = std::make_shared<CallbackList<>>();
     bool active_ = true;
     bool exited_ = false;
     bool keepAwake_ = false;

@@ -75,7 +75,7 @@ void RecordStore::poll(bool wait) {
         }
         failing_ = !r.landed;
         if (r.needsWhole) stageWhole();
-        listeners_->tell(r);
+        listeners_->run(r);
     }
 }
 

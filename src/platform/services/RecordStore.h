@@ -36,7 +36,7 @@ class StoreWriter;
 class RecordStore {
 public:
     enum class SaveState { Pending, Landed, Failed };
-    using ResultListener = ResultListenerList::ResultListener;
+    using ResultListener = ResultListenerList::Callback;
 
     explicit RecordStore(const std::filesystem::path& dataDir);
     ~RecordStore();

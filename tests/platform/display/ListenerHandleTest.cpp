@@ -45,7 +45,8 @@ protected:
 TEST_F(ListenerHandleTest, TheListenerStaysWhileItsHandleDoesAndMovesWithIt) {
     TouchListenerHandle kept;
     {
-        TouchListenerHandle h = target->addTouchListener(TouchType::Press, [&](TouchEvent&) { log.push_back("press"); });
+        TouchListenerHandle h =
+            target->addTouchListener(TouchType::Press, [&](TouchEvent&) { log.push_back("press"); });
         auto dropped = target->addTouchListener(TouchType::Press, [&](TouchEvent&) { log.push_back("dropped"); });
         EXPECT_TRUE(h.attached());
         kept = std::move(h);

@@ -176,8 +176,8 @@ TEST_F(ScriptDriverTest, StoppedFrameRateCountsFramesAndRunsTimersWithoutTicks) 
 TEST_F(ScriptDriverTest, LifeCycleHearsEachChangeOnce) {
     std::vector<std::string> heard;
     Lifecycle& life = rt->services().lifecycle();
-    life.addDeactivateListener([&] { heard.push_back("deactivate@" + std::to_string(rt->stage().tickCount())); });
-    life.addActivateListener([&] { heard.push_back("activate@" + std::to_string(rt->stage().tickCount())); });
+    auto deactivated = life.addDeactivateListener([&] { heard.push_back("deactivate@" + std::to_string(rt->stage().tickCount())); });
+    auto activated = life.addActivateListener([&] { heard.push_back("activate@" + std::to_string(rt->stage().tickCount())); });
     run("2 deactivate\n3 deactivate\n4 activate\n5 activate\n", 5);
     EXPECT_EQ(heard, (std::vector<std::string>{"deactivate@1", "activate@3"}));
     EXPECT_TRUE(rt->active());
@@ -185,7 +185,7 @@ TEST_F(ScriptDriverTest, LifeCycleHearsEachChangeOnce) {
 
 TEST_F(ScriptDriverTest, GameAskingToExitEndsTheRunAfterTheExitingEvent) {
     int exiting = 0;
-    rt->services().lifecycle().addExitingListener([&] { ++exiting; });
+    auto listener = rt->services().lifecycle().addExitingListener([&] { ++exiting; });
     rt->timers().start(100, 1, [&] { rt->services().lifecycle().requestExit(); });
     run("", 100);
     EXPECT_EQ(exiting, 1);

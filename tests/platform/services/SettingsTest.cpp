@@ -11,6 +11,9 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "services/DeviceInfo.h"
@@ -119,12 +122,13 @@ TEST(DeviceInfoTest, EnvironmentSetsTheFactsAndWinsOverTheMeasurement) {
 TEST(LifecycleTest, OnlyChangesAreReportedInOrder) {
     Lifecycle life;
     std::string seen;
-    life.addDeactivateListener([&] { seen += 'D'; });
-    life.addActivateListener([&] {
+    std::vector<Lifecycle::Handle> held;
+    held.push_back(life.addDeactivateListener([&] { seen += 'D'; }));
+    held.push_back(life.addActivateListener([&] {
         seen += 'A';
-        life.addActivateListener([&] { seen += 'a'; });  // added while running: from the next time
-    });
-    life.addExitingListener([&] { seen += 'X'; });
+        held.push_back(life.addActivateListener([&] { seen += 'a'; }));  // added while running: from the next time
+    }));
+    held.push_back(life.addExitingListener([&] { seen += 'X'; }));
     life.emitActivate();  // already active
     life.emitDeactivate();
     life.emitDeactivate();
@@ -134,6 +138,27 @@ TEST(LifecycleTest, OnlyChangesAreReportedInOrder) {
     life.emitExiting();
     life.emitExiting();
     EXPECT_EQ(seen, "DADAaX");
+}
+
+// A listener that lets go of another during the event keeps it from being called; handles that
+// outlive the life cycle let go of nothing.
+TEST(LifecycleTest, ListenersGoWithTheirHandles) {
+    auto life = std::make_unique<Lifecycle>();
+    std::string seen;
+    Lifecycle::Handle second;
+    Lifecycle::Handle first = life->addDeactivateListener([&] {
+        seen += '1';
+        second.reset();
+    });
+    second = life->addDeactivateListener([&] { seen += '2'; });
+    Lifecycle::Handle exiting = life->addExitingListener([&] { seen += 'X'; });
+    life->emitDeactivate();
+    exiting.reset();
+    life->emitExiting();
+    EXPECT_EQ(seen, "1");
+    EXPECT_TRUE(first.attached());
+    life.reset();
+    EXPECT_FALSE(first.attached());
 }
 
 }  // namespace

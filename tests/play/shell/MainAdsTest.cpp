@@ -230,8 +230,10 @@ TEST_F(MainAds, BannersPauseAndResumeEachInTheirOwnOrder) {
     std::vector<std::string> shown, hidden;
     std::vector<AdListenerHandle> listening;
     for (auto& [ad, name] : names) {
-        listening.push_back(ad->addEventListener(Ad::DISPLAY_OK, [&shown, n = name](const AdEvent&) { shown.push_back(n); }));
-        listening.push_back(ad->addEventListener(Ad::DISPLAY_NG, [&hidden, n = name](const AdEvent&) { hidden.push_back(n); }));
+        listening.push_back(
+            ad->addEventListener(Ad::DISPLAY_OK, [&shown, n = name](const AdEvent&) { shown.push_back(n); }));
+        listening.push_back(
+            ad->addEventListener(Ad::DISPLAY_NG, [&hidden, n = name](const AdEvent&) { hidden.push_back(n); }));
     }
     m.ad_chudan_all();
     EXPECT_EQ(hidden, (std::vector<std::string>{"300x250", "450x375", "footer", "icon", "feed1", "feed2"}));
