@@ -58,6 +58,15 @@ void DisplayObject::changing() {
     damageShown();
 }
 
+void DisplayObject::markChangedWithin(const Rect& localRect) {
+    for (DisplayObject* o = this; o; o = o->parent_)
+        for (DisplayObject* user : o->maskUsers_) user->damageShown();
+    if (Stage* s = drawnOn(this)) s->addDamage(stageMatrix().applyBounds(localRect));
+    noteChanged(false);
+}
+
+bool DisplayObject::drawn() const { return drawnOn(const_cast<DisplayObject*>(this)) != nullptr; }
+
 void DisplayObject::markDamaged() {
     changing();
     markChanged();

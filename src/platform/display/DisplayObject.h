@@ -143,6 +143,12 @@ protected:
     // (see change tracking and damage above).
     void changing();
     void markChanged();
+    // What the object draws changed only inside this rectangle of its own space, its bounds and
+    // transform as they were (new text typed into a box): just that part of the stage is redrawn.
+    // In place of changing() and markChanged().
+    void markChangedWithin(const Rect& localRect);
+    // Whether the object is drawn: on a stage, shown with all its ancestors, no mask nor in one.
+    bool drawn() const;
     // Called on the root of the tree an object changed in; the stage counts it.
     virtual void treeChanged() {}
     bool maskAllows(Point stagePoint) const;

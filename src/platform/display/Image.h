@@ -35,7 +35,17 @@ public:
     uint64_t id() const { return id_; }
     // Bumped by whoever edits the pixels, so cached textures are refreshed.
     uint64_t version() const { return version_; }
-    void touch() { ++version_; }
+    void touch() { touch(0, 0, width_, height_); }
+    // An edit inside this rectangle only: a texture of the version before takes just that part.
+    void touch(int x, int y, int w, int h) {
+        ++version_;
+        lastEdit_ = {x, y, w, h};
+    }
+    struct Edit {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    // Where the last touch edited (the whole picture, for touch()).
+    const Edit& lastEdit() const { return lastEdit_; }
 
 private:
     void paintIfPending() const {
@@ -47,6 +57,7 @@ private:
     mutable std::vector<uint32_t> pixels_;
     uint64_t id_;
     uint64_t version_ = 1;
+    Edit lastEdit_;
     Painter painter_;
     mutable bool painted_ = true;
     mutable uint64_t paintedVersion_ = 0;

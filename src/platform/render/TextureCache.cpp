@@ -21,6 +21,7 @@ SDL_Texture* TextureCache::texture(const Image& img) {
 }
 
 bool TextureCache::upload(const Image& img, Entry& e) {
+    const bool had = e.texture != nullptr;
     if (!e.texture) {
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                       img.width(), img.height());
@@ -33,7 +34,17 @@ bool TextureCache::upload(const Image& img, Entry& e) {
         e.texture = nullptr;
         return false;
     }
-    SDL_UpdateTexture(e.texture, nullptr, img.pixels().data(), img.width() * 4);
+    const Image::Edit& edit = img.lastEdit();
+    const bool inPart = had && e.version + 1 == img.version() && edit.x >= 0 && edit.y >= 0 && edit.w > 0 && edit.h > 0 &&
+                        edit.x + edit.w <= img.width() && edit.y + edit.h <= img.height();
+    if (inPart) {
+        // One edit since the texture was last filled: only its rectangle (a typed glyph) goes up.
+        const SDL_Rect part{edit.x, edit.y, edit.w, edit.h};
+        SDL_UpdateTexture(e.texture, &part, img.pixels().data() + size_t(edit.y) * size_t(img.width()) + size_t(edit.x),
+                          img.width() * 4);
+    } else {
+        SDL_UpdateTexture(e.texture, nullptr, img.pixels().data(), img.width() * 4);
+    }
     e.version = img.version();
     ++uploads_;
     // The texture has them now; a placeholder paints them again should they be needed.

@@ -4,10 +4,13 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace tavro {
 
@@ -161,10 +164,20 @@ int FontBook::advance(double size, bool bold, char32_t cp) {
 
 bool FontBook::hasGlyph(char32_t cp) { return TTF_GlyphIsProvided32(face(pixelSize(12), false).font, cp) != 0; }
 
+namespace {
+
+// What a kept glyph costs: its coverage and about what the map's node and the struct take.
+size_t bytesOf(const GlyphBitmap& g) { return g.coverage.capacity() + sizeof(GlyphBitmap) + 64; }
+
+}  // namespace
+
 const GlyphBitmap& FontBook::glyph(double size, bool bold, char32_t cp) {
     const int px = pixelSize(size);
     const uint64_t key = glyphKey(px, bold, cp);
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+        it->second.used = ++glyphUses_;
+        return it->second.bitmap;
+    }
     TTF_Font* font = face(px, bold).font;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
     TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &adv);
@@ -174,7 +187,27 @@ const GlyphBitmap& FontBook::glyph(double size, bool bold, char32_t cp) {
         g = coverageOf(s, minx < 0 ? minx : 0);
         SDL_FreeSurface(s);
     }
-    return glyphs_.emplace(key, std::move(g)).first->second;
+    const size_t bytes = bytesOf(g);
+    makeRoom(bytes);
+    glyphBytes_ += bytes;
+    return glyphs_.emplace(key, CachedGlyph{std::move(g), ++glyphUses_}).first->second.bitmap;
+}
+
+// Down to three quarters of the budget at once, so a page of new characters does not sort the
+// cache for each one.
+void FontBook::makeRoom(size_t bytes) {
+    if (glyphBytes_ + bytes <= glyphBudget_) return;
+    std::vector<std::pair<uint64_t, uint64_t>> byUse;  // (last use, key)
+    byUse.reserve(glyphs_.size());
+    for (const auto& [key, g] : glyphs_) byUse.emplace_back(g.used, key);
+    std::sort(byUse.begin(), byUse.end());
+    const size_t target = glyphBudget_ / 4 * 3;
+    for (const auto& [used, key] : byUse) {
+        if (glyphBytes_ + bytes <= target) break;
+        auto it = glyphs_.find(key);
+        glyphBytes_ -= bytesOf(it->second.bitmap);
+        glyphs_.erase(it);
+    }
 }
 
 }  // namespace tavro

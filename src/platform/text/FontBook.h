@@ -44,22 +44,38 @@ public:
     FontBook(const FontBook&) = delete;
     FontBook& operator=(const FontBook&) = delete;
 
+    // Rasterised glyphs are kept up to this many bytes; past it those used longest ago go.
+    static constexpr size_t kGlyphBudget = size_t(6) << 20;
+
     const std::string& path() const { return path_; }
     const FontMetrics& metrics(double size, bool bold);
     int advance(double size, bool bold, char32_t cp);
+    // Rasterised once per size, style and character, for every field and page that draws it. The
+    // reference is good until a later call rasterises a glyph (which may make room).
     const GlyphBitmap& glyph(double size, bool bold, char32_t cp);
+    size_t glyphBytes() const { return glyphBytes_; }
+    // For tests: a smaller budget, to see glyphs go.
+    void setGlyphBudget(size_t bytes) { glyphBudget_ = bytes; }
     // Whether the font draws the character itself (else a box stands in for it).
     bool hasGlyph(char32_t cp);
 
 private:
     struct Face;
+    struct CachedGlyph {
+        GlyphBitmap bitmap;
+        uint64_t used = 0;
+    };
     explicit FontBook(std::string path);
     Face& face(int px, bool bold);
+    void makeRoom(size_t bytes);
 
     std::string path_;
     std::unordered_map<uint32_t, std::unique_ptr<Face>> faces_;  // by (size, bold)
     std::unordered_map<uint64_t, int> advances_;                 // by (size, bold, code point)
-    std::unordered_map<uint64_t, GlyphBitmap> glyphs_;
+    std::unordered_map<uint64_t, CachedGlyph> glyphs_;
+    size_t glyphBytes_ = 0;
+    size_t glyphBudget_ = kGlyphBudget;
+    uint64_t glyphUses_ = 0;
 };
 
 }  // namespace tavro

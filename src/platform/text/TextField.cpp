@@ -6,7 +6,7 @@
 #include "text/FontBook.h"
 #include "text/HtmlText.h"
 #include "text/TextLayout.h"
-#include "text/TextRenderer.h"
+#include "text/TextPicture.h"
 #include "text/Utf16.h"
 
 namespace tavro {
@@ -73,8 +73,16 @@ void TextField::reparse() {
     }
 }
 
-// Text or format changed: everything is laid out again.
+// Text or format changed: everything is laid out again. A field on show whose box stays as it
+// is redraws only where its picture changes (a typed character: that glyph).
 void TextField::changed() {
+    if (autoSize_ == AutoSize::None && !renderDirty_ && drawn()) {
+        layoutDirty_ = true;
+        clampScroll();  // a scroll redraws the whole box
+        if (!renderDirty_)
+            markChangedWithin(picture_.plan(layout(), scrollV_ - 1, bottomScrollV() - 1, box(), FontBook::instance()));
+        return;
+    }
     changing();
     layoutDirty_ = true;
     renderDirty_ = true;
@@ -200,16 +208,19 @@ Rect TextField::localBounds() const { return {0, 0, boxW_, boxH_}; }
 
 bool TextField::hitSelf(Point stagePoint) const { return localBounds().contains(stageToLocal(stagePoint)); }
 
+TextBox TextField::box() const { return {boxW_, boxH_, format_.align}; }
+
 void TextField::drawSelf(Canvas& canvas, const Matrix& m, double alpha) const {
+    FontBook& fonts = FontBook::instance();
     if (renderDirty_) {
-        const TextBox box{boxW_, boxH_, format_.align};
-        renderedAt_ = TextRenderer::render(layout(), scrollV_ - 1, bottomScrollV() - 1, box, FontBook::instance(),
-                                           rendered_);
+        picture_.plan(layout(), scrollV_ - 1, bottomScrollV() - 1, box(), fonts);
         renderDirty_ = false;
     }
-    if (!rendered_) return;
-    const Rect src{0, 0, double(rendered_->width()), double(rendered_->height())};
-    canvas.drawImage(m, *rendered_, src, renderedAt_, alpha);
+    picture_.compose(fonts);
+    const ImagePtr& image = picture_.image();
+    if (!image) return;
+    const Rect src{0, 0, double(image->width()), double(image->height())};
+    canvas.drawImage(m, *image, src, picture_.placed(), alpha);
 }
 
 }  // namespace tavro

@@ -16,7 +16,8 @@
 // Setting the format applies it to the whole current text, over any <font> colour and size in
 // it; HTML set later has its spans on top of the format again. Auto-size moves x (left edge
 // of the box) so the chosen anchor stays put; with word wrap on only the height follows.
-// A drawn field keeps its rendering and redraws it only when text, format, box or scroll changed.
+// A drawn field keeps its picture and redraws it only when text, format, box or scroll changed;
+// new text in a box that stays as it is redraws only the glyphs it changes (text/TextPicture.h).
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "display/Image.h"
 #include "text/StyledRun.h"
 #include "text/TextFormat.h"
+#include "text/TextPicture.h"
 
 namespace tavro {
 
@@ -100,6 +102,7 @@ private:
     void clampScroll();
     void setScrollTo(int line);
     TextStyle baseStyle() const;
+    TextBox box() const;
 
     std::string html_;
     std::string plain_;
@@ -114,9 +117,8 @@ private:
     std::function<void()> onScroll_;
     mutable std::unique_ptr<TextLayout> layout_;
     mutable bool layoutDirty_ = true;
-    mutable ImagePtr rendered_;
-    mutable Rect renderedAt_;
-    mutable bool renderDirty_ = true;
+    mutable TextPicture picture_;
+    mutable bool renderDirty_ = true;  // the picture is to be planned afresh (its whole box was damaged)
 };
 
 }  // namespace tavro

@@ -19,6 +19,7 @@
 #include "platform/render/SoftwareTarget.h"
 #include "render/TextureCache.h"
 #include "text/TextField.h"
+#include "text/Utf16.h"
 
 namespace tavro {
 namespace {
@@ -397,6 +398,58 @@ TEST_F(DamageTest, AnObjectCanMarkItsOwnDrawingDamaged) {
     EXPECT_TRUE(damage.drawIfChanged(stage, {}, 0));
     EXPECT_FALSE(damage.lastWhole());
     EXPECT_LT(damage.lastPixels(), 40u * 40u);
+}
+
+// The dialogue board typing a page, one character a frame, on outputs of the stage's size and of
+// another (where text is stretched): every frame a whole redraw's pixels, and at the stage's size
+// a typed character redraws about its glyph, not the box.
+TEST(TypingDamage, EachCharacterRedrawsItsGlyphAndTheWholeRedrawsPixels) {
+    const std::string page =
+        "放学后的走廊里只剩下我们两个人。<font color=\"#FFB3C7\">她</font>把书包抱在胸前，低着头说："
+        "“明天的社团活动，你会来吗？”窗外的夕阳把她的影子拉得很长，我一时不知道该怎么回答。";
+    for (const auto& [w, h] : {std::pair{640, 960}, std::pair{700, 1000}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        Stage stage;
+        ShapeOp board;
+        board.kind = ShapeOp::Kind::RoundRect;
+        board.rect = {12, 690, 616, 212};
+        board.radius = 18;
+        board.color = Color::rgb(0x1B2030);
+        board.alpha = 0.8;
+        stage.addChild(square(0, 0, 960, 0x6A8CAF));
+        stage.addChild(std::make_shared<Shape>(std::vector<ShapeOp>{board}));
+        auto text = std::make_shared<TextField>();
+        TextFormat f;
+        f.size = 24;
+        f.color = Color::rgb(0xF2EEE3);
+        text->setFormat(f);
+        text->setPosition(34, 708);
+        text->setWidth(572);
+        text->setHeight(188);
+        text->setWordWrap(true);
+        stage.addChild(text);
+        SoftwareTarget damageOut(w, h), wholeOut(w, h);
+        Renderer damage(damageOut.renderer, Renderer::Redraw::Damage), whole(wholeOut.renderer, Renderer::Redraw::Whole);
+        std::vector<uint64_t> pixels;
+        for (size_t pos = 0; pos < page.size();) {
+            if (page[pos] == '<') {
+                pos = page.find('>', pos) + 1;
+                continue;
+            }
+            utf::decodeNext(page, pos);
+            text->setHtmlText(page.substr(0, pos));
+            damage.drawIfChanged(stage, {}, 0);
+            whole.canvas().dropTextures();  // its pictures uploaded whole, not glyph by glyph
+            whole.drawIfChanged(stage, {}, 0);
+            ASSERT_EQ(pixelsOf(damageOut), pixelsOf(wholeOut)) << page.substr(0, pos);
+            pixels.push_back(damage.lastWhole() ? uint64_t(w) * uint64_t(h) : damage.lastPixels());
+        }
+        if (w == 640) {
+            std::sort(pixels.begin(), pixels.end());
+            EXPECT_LT(pixels[pixels.size() / 2], 2500u);  // a 24-point glyph and its margins
+            EXPECT_LT(pixels[pixels.size() * 9 / 10], 30000u);  // a new line: a strip of the box
+        }
+    }
 }
 
 TEST(RendererRegions, DamageBecomesFewPixelRectanglesInsideTheOutput) {

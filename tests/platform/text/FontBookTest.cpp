@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "text/FontBook.h"
 
@@ -71,7 +72,23 @@ TEST(FontBook, FractionalSizesRoundAndMeasureLikeTheirWholeSize) {
     EXPECT_GT(fonts.advance(18, false, U'字'), fonts.advance(12, false, U'字'));
     EXPECT_GT(fonts.metrics(18, false).height(), fonts.metrics(12, false).height());
     // Bold is its own face: same metrics cache key space, different glyphs.
-    const GlyphBitmap& regular = fonts.glyph(20, false, U'W');
-    const GlyphBitmap& bold = fonts.glyph(20, true, U'W');
-    EXPECT_NE(regular.coverage, bold.coverage);
+    const std::vector<uint8_t> regular = fonts.glyph(20, false, U'W').coverage;
+    EXPECT_NE(regular, fonts.glyph(20, true, U'W').coverage);
+}
+
+// A page of characters never seen before fills the cache past its budget: the oldest go, and
+// one that went is rasterised again the same when asked for.
+TEST(FontBook, GlyphsStayWithinTheirBudget) {
+    FontBook& fonts = FontBook::instance();
+    const GlyphBitmap first = fonts.glyph(31, false, U'一');
+    constexpr size_t kBudget = 64 << 10;
+    fonts.setGlyphBudget(kBudget);
+    for (char32_t cp = U'丁'; cp < U'丁' + 400; ++cp) {
+        fonts.glyph(31, false, cp);
+        ASSERT_LE(fonts.glyphBytes(), kBudget);
+    }
+    const GlyphBitmap& again = fonts.glyph(31, false, U'一');
+    EXPECT_EQ(again.coverage, first.coverage);
+    EXPECT_EQ(again.offsetX, first.offsetX);
+    fonts.setGlyphBudget(FontBook::kGlyphBudget);
 }
