@@ -88,6 +88,7 @@ int run(const LaunchOptions& o, std::chrono::steady_clock::time_point launched) 
     GameComposition::registerSections(sections);
     Runtime::Config config;
     config.headless = o.headless;
+    config.frameClock = !o.input.empty();  // a script's frames are the game's time
     config.dataDir = o.dataDir;
     std::optional<Runtime> runtime;
     std::unique_ptr<Main> game;  // after the runtime, so it goes first

@@ -9,7 +9,7 @@
 #   - pixels drawn a frame (frames that drew), as percentiles;
 #   - CPU over the run, in per cent of one core, beside the bare window's over the same time;
 #   - resident memory at the end of the run, beside the bare window's at the same moment.
-# With TAVRO_PLAY_LONGEST=N it lists the N longest frames, each with the script's last step at or
+# The array game_args, when set, is added to the game's options. With TAVRO_PLAY_LONGEST=N it lists the N longest frames, each with the script's last step at or
 # before it (what the frame was doing).
 
 # percentiles FILE COLUMN: median, 95th, 99th, 99.9th and the largest of a column.
@@ -48,7 +48,7 @@ play() {
     b0=$(cpu_ticks $bare_pid)
     t0=$(date +%s%N)
     env "$@" TAVRO_REPORT_FRAMES="$work/frames.txt" \
-        "$tavro" --data-dir "$data" --input "$input" >"$work/tavro.log" 2>&1 ||
+        "$tavro" --data-dir "$data" --input "$input" ${game_args[@]+"${game_args[@]}"} >"$work/tavro.log" 2>&1 ||
         { echo "$(basename "$0"): the game stopped: $(tail -1 "$work/tavro.log")" >&2; kill $bare_pid; exit 1; }
     t1=$(date +%s%N)
     b1=$(cpu_ticks $bare_pid)

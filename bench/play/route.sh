@@ -16,6 +16,10 @@ unset SDL_VIDEODRIVER SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
 . "$here/play.sh"
 
 echo "load before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
+game_args=(--dump-state "$work/state.json")
 play "whole route, software (the game's own pick)" "$here/route.input" "$work/data" \
     SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 echo "load after the run: $(cut -d' ' -f1-3 /proc/loadavg)"
+# A window that fell behind the script could have strayed from the route: say where it ended.
+ended=$(tr -d ' \n' <"$work/state.json" | grep -o '"endClearFlg":\[[^]]*\]' || true)
+echo "at the end: ${ended:-no state written} (ending 4 reached: 0,0,0,0,1,0)"

@@ -39,8 +39,9 @@ constexpr const char* kContinueTaps = "420 tap 320 780\n500 tap 320 617\n540 tap
 constexpr int kContinueFrames = 550;
 // The ending's screen is shown a while before the run quits.
 constexpr int kEndingShown = 140;
-// A window may run some frames behind the headless play (a scene switch waits on the clock).
-constexpr int kPopupWait = 20;
+// A window may run some frames behind the headless play (an effect made late by a busy sound
+// worker ends late), so a popup is left a while before it is tapped.
+constexpr int kPopupWait = 40;
 // The seed the executable takes for a scripted run.
 constexpr uint64_t kScriptSeed = 20260101;
 

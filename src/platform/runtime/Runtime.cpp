@@ -69,7 +69,7 @@ Runtime::Runtime(Config config) : config_(std::move(config)) {
         throw;
     }
     preparing.get();
-    if (backend_->headless()) {
+    if (backend_->headless() || config_.frameClock) {
         auto sim = std::make_unique<SimulatedClock>();
         simulated_ = sim.get();
         clock_ = std::move(sim);

@@ -46,6 +46,10 @@ class Runtime {
 public:
     struct Config {
         bool headless = false;
+        // On the desktop too, the game's clock moves one frame's time a frame, as headless (frames
+        // are still paced by the wall clock): a scripted run then meets the game where the script
+        // met it when written, however long its frames take.
+        bool frameClock = false;
         std::filesystem::path dataDir;   // empty: the user's default data folder (see services/DataDir.h)
         std::filesystem::path assetDir;  // empty: $TAVRO_ASSET_DIR, else the build's asset folder
         // Builds the game's root once the platform is up.
@@ -113,7 +117,7 @@ private:
     Config config_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Clock> clock_;
-    SimulatedClock* simulated_ = nullptr;  // clock_, when headless
+    SimulatedClock* simulated_ = nullptr;  // clock_, when headless or on the frame clock
     std::unique_ptr<TimerService> timers_;
     std::unique_ptr<AudioMixer> audio_;
     ClipClasses classes_;
