@@ -426,6 +426,12 @@ std::vector<std::string> GameScene::openPopups() const {
     return out;
 }
 
+PopUp* GameScene::popUp(std::string_view name) const {
+    for (const PopUpRow& r : popUpTable())
+        if (name == r.name) return r.get(*this);
+    return nullptr;
+}
+
 bool GameScene::active(const PopUp* p) { return p && p->_isActive(); }
 
 // ---------------------------------------------------------------------------------------------
