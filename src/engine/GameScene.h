@@ -23,6 +23,7 @@
 #include "display/TouchListeners.h"
 #include "engine/Countdown.h"
 #include "engine/GameHost.h"
+#include "engine/MainPlayRecord.h"
 #include "engine/StoryFlow.h"
 #include "shell/Scene.h"
 
@@ -349,10 +350,10 @@ private:
     bool loadFirstSection();
     bool hasSectionClass(int sctNo) const;
     void startSection();
+    void showNext(const StoryFlow::Next& next);
     void enterSection(int nextSectionNo);
     void stepInterrogation(const Section& current);
     void endReplay();
-    void recordEntry(const Section& entered);
     void playSaveMark();
     void reopenInfoBarAfterBanner();
     void setHeights();
@@ -360,6 +361,7 @@ private:
 
     TouchListeners handlers_;  // the scene's own controls, removed by _remove or with the scene
     FrameListenerHandle loopListener_;
+    MainPlayRecord record_;  // the saved game's play record, which the flow writes
     StoryFlow flow_;
     int sectionCallDepth_ = 0;
     std::vector<std::shared_ptr<Section>> retiredSections_;
