@@ -76,8 +76,8 @@ void BM_LoadSectionAndApplyPage(benchmark::State& state) {
     GameScene& g = f.scene();
     for (auto _ : state) {
         g.loadSection(0);
-        g.section->_start();
-        benchmark::DoNotOptimize(g.section->nowPageNo);
+        g.currentSection()->_start();
+        benchmark::DoNotOptimize(g.currentSection()->nowPageNo);
     }
 }
 BENCHMARK(BM_LoadSectionAndApplyPage)->Unit(benchmark::kMillisecond);
@@ -87,8 +87,8 @@ void BM_ApplyNextPage(benchmark::State& state) {
     Fixture f;
     GameScene& g = f.scene();
     for (auto _ : state) {
-        if (!g.section->toNextPage()) g.section->loadPage(0);
-        benchmark::DoNotOptimize(g.section->nowPageNo);
+        if (!g.currentSection()->toNextPage()) g.currentSection()->loadPage(0);
+        benchmark::DoNotOptimize(g.currentSection()->nowPageNo);
     }
 }
 BENCHMARK(BM_ApplyNextPage)->Unit(benchmark::kMicrosecond);
@@ -100,7 +100,8 @@ void BM_HeadlessFramesWhileTyping(benchmark::State& state) {
     GameScene& g = f.scene();
     for (auto _ : state) {
         f.rt->step();
-        if (!g.serif_board->_isPlaying()) g.section->toNextPage() || (g.section->loadPage(0), true);
+        if (!g.child<SerifBoard>("serif_board")->_isPlaying())
+            g.currentSection()->toNextPage() || (g.currentSection()->loadPage(0), true);
     }
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -13,7 +13,6 @@
 #include "display/Stage.h"
 #include "engine/ATGauge.h"
 #include "engine/BlackFade.h"
-#include "engine/EndPro.h"
 #include "engine/InfoBar.h"
 #include "engine/ItemBtn.h"
 #include "engine/MapBtn.h"
@@ -101,7 +100,13 @@ GameScene::SectionCall::~SectionCall() {
 // Construction, staged build, start and teardown
 
 GameScene::GameScene(ClipInit init, Main& m, int mode)
-    : Scene(std::move(init)), main(m), bgmMaster(*m.bgmMaster()), seMaster(*m.seMaster()), playMode(mode) {
+    : Scene(std::move(init)),
+      main(m),
+      bgmMaster(*m.bgmMaster()),
+      seMaster(*m.seMaster()),
+      playMode(mode),
+      record_(m),
+      flow_(record_) {
     addFrameScript(1, [this] { stop(); });
     if (playMode == PLAYMODE_REPLAY) {
         flow_.startReplay(main.state().playEndNo);
@@ -281,7 +286,7 @@ bool GameScene::_init() {
             return false;
         case 3:
             closeAllCtrl();
-            if (loadFirstSection() && playMode == PLAYMODE_NORMAL) main.savePlayData(main.state().sequenceNo);
+            if (loadFirstSection()) flow_.recordResume();
             if (close_btn) close_btn->setVisible(playMode == PLAYMODE_REPLAY);
             return false;
         default:
@@ -424,6 +429,12 @@ std::vector<std::string> GameScene::openPopups() const {
         for (const PopUpRow& r : popUpTable())
             if (p && r.get(*this) == p && p->_isActive()) out.emplace_back(r.symbol);
     return out;
+}
+
+PopUp* GameScene::popUp(std::string_view name) const {
+    for (const PopUpRow& r : popUpTable())
+        if (name == r.name) return r.get(*this);
+    return nullptr;
 }
 
 bool GameScene::active(const PopUp* p) { return p && p->_isActive(); }
@@ -674,56 +685,48 @@ void GameScene::toNext() {
     SectionCall call(*this);
     const std::shared_ptr<Section> cur = section;
     resetZoom();
-    int nextSectionNo = cur->getNextSectionNo();
-    if (playMode == PLAYMODE_REPLAY && nextSectionNo != -1) {
-        // A replay follows its own list and never leaves it: whatever successor a section names,
-        // or none, the list's next entry is played instead, and past the list's end the replay is
-        // over with the replayed ending's screen.
-        const int listed = flow_.nextReplaySection();
-        if (listed == -1) {
-            endReplay();
-            return;
-        }
-        nextSectionNo = listed;
+    const StoryFlow::Next named = flow_.successor(cur->getNextSectionNo());
+    if (named.kind == StoryFlow::Next::Kind::ReplayEnd) {
+        endReplay();
+        return;
     }
     stepInterrogation(*cur);
     if (section != cur) return;
-    if (nextSectionNo != -1) {
-        enterSection(nextSectionNo);
+    if (named.kind == StoryFlow::Next::Kind::Section) {
+        enterSection(named.no);
         return;
     }
     if (cur->toNext() || section != cur) return;
-    if (playMode == PLAYMODE_REPLAY) {
-        // The section names no successor (an ending of its own, say): the list decides here too.
-        const int listed = flow_.nextReplaySection();
-        if (listed == -1) endReplay();
-        else enterSection(listed);
-        return;
-    }
-    if (cur->isEnd()) {
-        storyOver = true;
-        const int endNo = cur->getEndNo();
-        openEndingPop(endNo);
-        if (playMode == PLAYMODE_NORMAL && main.saveEndClear(endNo)) playSaveMark();
-    } else if (cur->isBadEnd()) {
-        storyOver = true;
-        closeInfoBar();
-        const int badEndNo = EndPro::getBadEndNo(main.state().sectionNo);
-        openHappyEndPop(badEndNo);
-        if (playMode == PLAYMODE_NORMAL) main.saveBadEndClear(badEndNo);
-    } else if (cur->isChapterEnd()) {
-        storyOver = true;
-        ++main.state().chapterNo;
-        main.state().sectionNo = SectionPro::getSectionNo(main.state().chapterNo, 0);
-        if (playMode == PLAYMODE_NORMAL) {
-            playSaveMark();
-            ++main.state().sequenceNo;
-            main.saveSequenceNo();
-            main.savePlayData(main.state().sequenceNo);
-        }
-        openContinuePop();
-    } else {
-        toNextSection();
+    showNext(flow_.afterLastPage({.end = cur->isEnd(),
+                                  .endNo = cur->getEndNo(),
+                                  .badEnd = cur->isBadEnd(),
+                                  .chapterEnd = cur->isChapterEnd()}));
+}
+
+// What the story's flow decided after a section's last page, on the screen.
+void GameScene::showNext(const StoryFlow::Next& next) {
+    using Kind = StoryFlow::Next::Kind;
+    switch (next.kind) {
+        case Kind::Section: enterSection(next.no); break;
+        case Kind::InOrder: toNextSection(); break;
+        case Kind::ReplayEnd: endReplay(); break;
+        case Kind::Ending:
+            storyOver = true;
+            openEndingPop(next.no);
+            if (flow_.recordEnding(next.no)) playSaveMark();
+            break;
+        case Kind::BadEnd:
+            storyOver = true;
+            closeInfoBar();
+            openHappyEndPop(next.no);
+            flow_.recordBadEnd(next.no);
+            break;
+        case Kind::ChapterEnd:
+            storyOver = true;
+            if (flow_.recordChapterEnd()) playSaveMark();
+            openContinuePop();
+            break;
+        case Kind::Page: break;
     }
 }
 
@@ -751,19 +754,9 @@ void GameScene::enterSection(int nextSectionNo) {
     }
     if (!entered->isATTime() && flow_.atTimeFlg == StoryFlow::AT_OUT && !entered->isBadEndRoot()) openMap2Pop();
     if (playMode == PLAYMODE_NORMAL) {
-        main.state().sectionNo = nextSectionNo;
-        recordEntry(*entered);
+        flow_.placeAt(nextSectionNo);
+        if (flow_.recordEntry(entered->isATTime())) playSaveMark();
     }
-}
-
-// A section entered in normal play takes the next position; one inside an interrogation run is
-// counted but not written, so a new scene never resumes inside a run.
-void GameScene::recordEntry(const Section& entered) {
-    ++main.state().sequenceNo;
-    if (entered.isATTime()) return;
-    main.saveSequenceNo();
-    main.savePlayData(main.state().sequenceNo);
-    playSaveMark();
 }
 
 // The mark plays once the save has reached the disk; a save that fails shows the failure notice.
@@ -789,12 +782,12 @@ bool GameScene::loadSection(int sctNo) {
         if (section_outer) section_outer->removeChild(section.get());
         retiredSections_.push_back(std::move(section));
     }
-    main.state().sectionNo = sctNo;
+    flow_.placeAt(sctNo);
     section = main.sectionClasses().create(Section::className(sctNo), main, this, 0);
     if (!section) return false;
     section->finishBuild();
     if (section_outer) section_outer->addChild(section);
-    main.saveSecInFlg(sctNo);
+    flow_.visited(sctNo);
     if (sctNo == SECTION_BOTH_GAUGES) main.changeGaugeMode(Main::CHARA_NO_GAL);
     if (sctNo == SECTION_GAL_PHONE) main.changeSmaphoMode(Main::CHARA_NO_GAL);
     dayCardStartsSection_ = false;
@@ -817,11 +810,11 @@ bool GameScene::toNextSection() {
         entered->_start();
         if (section != entered) return true;
     }
-    if (playMode == PLAYMODE_NORMAL) recordEntry(*entered);
+    if (flow_.recordEntry(entered->isATTime())) playSaveMark();
     return true;
 }
 
-int GameScene::getSeqNo(int secNo) const { return StoryFlow::getSeqNo(main.state().sequenceArray, secNo); }
+int GameScene::getSeqNo(int secNo) const { return flow_.seqNo(secNo); }
 
 // ---------------------------------------------------------------------------------------------
 // Info bar and choices

@@ -23,6 +23,7 @@
 #include "display/TouchListeners.h"
 #include "engine/Countdown.h"
 #include "engine/GameHost.h"
+#include "engine/MainPlayRecord.h"
 #include "engine/StoryFlow.h"
 #include "shell/Scene.h"
 
@@ -220,6 +221,29 @@ public:
     void openEndingPop(int endNo);
     void openHappyEndPop(int endNo);
 
+    // The popups by instance name ("map_pop"), through the scene's table of them; null for one
+    // built on first use and not yet needed, or for a name the table does not hold.
+    PopUp* popUp(std::string_view name) const;
+    template <class T>
+    T* popUp(std::string_view name) const {
+        return dynamic_cast<T*>(popUp(name));
+    }
+    // Every popup built so far, in the order of building; emptied to nulls by _remove.
+    const std::vector<PopUp*>& popUps() const { return popUpList; }
+
+    // The state of the loop as the scene shows it.
+    bool hasStarted() const { return started; }
+    const Countdown& sleepCountdown() const { return sleep; }
+    const Countdown& vibrationCountdown() const { return vibration; }
+
+    // The per-frame loop (attached by _start) and the presses it turns into advances.
+    void play_loop();
+    void _tap_section(TouchEvent& e);
+    void _tap_field(TouchEvent& e);
+    // The share message openTw builds.
+    std::string shareMessage(const std::string& str) const;
+
+private:
     Main& main;
     BgmMaster& bgmMaster;
     SeMaster& seMaster;
@@ -285,17 +309,10 @@ public:
 
     int serifBoardStdY = 0, mapBtnStdY = 0, saveMcStdY = 0;
 
-    // The per-frame loop (attached by _start) and the presses it turns into advances.
-    void play_loop();
-    void _tap_section(TouchEvent& e);
-    void _tap_field(TouchEvent& e);
-    // The share message openTw builds.
-    std::string shareMessage(const std::string& str) const;
     // True once the story of this scene has reached its end screen (ending, bad end, chapter
     // end, end of a replay): further advances are dropped.
     bool storyOver = false;
 
-private:
     // Keeps replaced sections alive until the outermost call into the story has returned.
     class SectionCall {
     public:
@@ -333,10 +350,10 @@ private:
     bool loadFirstSection();
     bool hasSectionClass(int sctNo) const;
     void startSection();
+    void showNext(const StoryFlow::Next& next);
     void enterSection(int nextSectionNo);
     void stepInterrogation(const Section& current);
     void endReplay();
-    void recordEntry(const Section& entered);
     void playSaveMark();
     void reopenInfoBarAfterBanner();
     void setHeights();
@@ -344,6 +361,7 @@ private:
 
     TouchListeners handlers_;  // the scene's own controls, removed by _remove or with the scene
     FrameListenerHandle loopListener_;
+    MainPlayRecord record_;  // the saved game's play record, which the flow writes
     StoryFlow flow_;
     int sectionCallDepth_ = 0;
     std::vector<std::shared_ptr<Section>> retiredSections_;

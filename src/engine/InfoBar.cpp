@@ -111,7 +111,7 @@ void InfoBar::setAd() {
 
 void InfoBar::startAd() {
     if (!main || !main->ad_icon_w1) return;
-    if (scene && scene->playMode == GameScene::PLAYMODE_REPLAY) return;
+    if (scene && scene->getPlayMode() == GameScene::PLAYMODE_REPLAY) return;
     main->ad_icon_w1->_start();
 }
 

@@ -77,10 +77,10 @@ TEST_F(Day1Run, ThreeStrikesEmptyTheGauge) {
     Main& m = game.m();
     ASSERT_TRUE(player.play([&] { return m.state().sectionNo == 19; })) << player.where();
     game.frames(20);
-    ASSERT_TRUE(m.gameScene() && gameSceneOf(m)->at_gauge);
-    EXPECT_EQ(gameSceneOf(m)->at_gauge->pointMax, 3);
-    EXPECT_EQ(gameSceneOf(m)->at_gauge->point, 0);
-    EXPECT_TRUE(gameSceneOf(m)->at_gauge->_isActive());
+    ASSERT_TRUE(m.gameScene() && gameSceneOf(m)->child<ATGauge>("at_gauge"));
+    EXPECT_EQ(gameSceneOf(m)->child<ATGauge>("at_gauge")->pointMax, 3);
+    EXPECT_EQ(gameSceneOf(m)->child<ATGauge>("at_gauge")->point, 0);
+    EXPECT_TRUE(gameSceneOf(m)->child<ATGauge>("at_gauge")->_isActive());
 }
 
 // The retry of bad end 1 goes back to section 5: quitting there and launching again continues in
@@ -93,7 +93,7 @@ TEST_F(Day1Run, AContinueAfterABadEndRetryStartsWhereTheRetryWent) {
         bool inBadEnd = false;
         ASSERT_TRUE(player.play([&] {
             if (m.state().sectionNo == 21) inBadEnd = true;
-            return inBadEnd && m.state().sectionNo == 5 && m.gameScene() && gameSceneOf(m)->section;
+            return inBadEnd && m.state().sectionNo == 5 && m.gameScene() && gameSceneOf(m)->currentSection();
         })) << player.where();
     }
     Game again(dir.path(), {}, &classes);

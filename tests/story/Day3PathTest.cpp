@@ -59,7 +59,8 @@ TEST_P(Day3Paths, PlaysFromDayThreeToItsEnd) {
     int modeAt224 = 0;
     ASSERT_TRUE(player.play([&] {
         if (m.state().sectionNo == 224 && !modeAt224) modeAt224 = m.state().gaugeModeStat;
-        const bool dayFour = m.gameScene() && gameSceneOf(m)->started && m.state().sectionNo == 300 && m.state().secInFlgArray[300] == 1;
+        const bool dayFour = m.gameScene() && gameSceneOf(m)->hasStarted() && m.state().sectionNo == 300 &&
+                             m.state().secInFlgArray[300] == 1;
         return m.state().chapterNo == 4 && !m.loadingMC() && dayFour;
     })) << player.where();
     EXPECT_EQ(player.route, path.route);

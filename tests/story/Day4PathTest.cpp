@@ -135,7 +135,7 @@ public:
     void poll() {
         if (gameSceneOf(m_) != scene_) scene_ = gameSceneOf(m_), active_.clear();
         if (!scene_) return;
-        for (const PopUp* p : scene_->popUpList) {
+        for (const PopUp* p : scene_->popUps()) {
             if (!p || !p->_isActive()) {
                 active_.erase(p);
             } else if (active_.insert(p).second) {
@@ -164,7 +164,7 @@ TEST_P(Day4Paths, PlaysFromDayFourToDayFive) {
         log.poll();
         if (m.state().sectionNo == 302 && !galChatAt302) galChatAt302 = m.state().talkDataArray2.size();
         // Chapter 5 has begun at its first section.
-        const bool dayFive = m.gameScene() && gameSceneOf(m)->started && m.state().sectionNo == 400 &&
+        const bool dayFive = m.gameScene() && gameSceneOf(m)->hasStarted() && m.state().sectionNo == 400 &&
                              m.state().secInFlgArray[400] == 1 && !m.loadingMC();
         return m.state().chapterNo == 5 && dayFive;
     }, 120000)) << player.where();
@@ -229,7 +229,7 @@ TEST_F(Day4Resume, AtAnAnswerSectionWithThePhoneAway) {
     bool shownIn313 = false, shownIn302 = false;
     size_t herChatAt302 = 0;
     ASSERT_TRUE(player.play([&] {
-        const PhonePop* phone = m.gameScene() ? gameSceneOf(m)->phone_pop : nullptr;
+        const PhonePop* phone = m.gameScene() ? gameSceneOf(m)->child<PhonePop>("phone_pop") : nullptr;
         const bool shown = phone && phone->stat != PhonePop::STAT_CLOSED;
         if (m.state().sectionNo == 313) shownIn313 |= shown;
         if (m.state().sectionNo == 302) {

@@ -103,10 +103,10 @@ public:
     void watch(Main& m) {
         GameScene* g = gameSceneOf(m);
         if (!g) return;
-        note(m, "start", g->atStart_pop.get(), 0);
-        note(m, "fail", g->atFail_pop.get(), 1);
-        note(m, "timeout", g->atTimeout_pop.get(), 2);
-        note(m, "clear", g->atClear_pop.get(), 3);
+        note(m, "start", g->popUp<ATStartPop>("atStart_pop"), 0);
+        note(m, "fail", g->popUp<ATFailPop>("atFail_pop"), 1);
+        note(m, "timeout", g->popUp<ATTimeoutPop>("atTimeout_pop"), 2);
+        note(m, "clear", g->popUp<ATClearPop>("atClear_pop"), 3);
     }
     std::vector<std::string> seen;
 
@@ -163,10 +163,12 @@ TEST(Day5Resume, AnswerSectionsOpenTheChatTheyContinue) {
         bool openOnGal = false;
         ASSERT_TRUE(player.play([&] {
             GameScene* g = gameSceneOf(m);
-            if (g && g->section && m.state().sectionNo == start && g->section->nowPageNo == 0 && g->phone_pop &&
-                g->phone_pop->stat != PhonePop::STAT_CLOSED && g->phone_pop->smapho &&
-                g->phone_pop->smapho->pageNo == Smapho::PAGE_TALK && g->phone_pop->smapho->talk_page &&
-                g->phone_pop->smapho->talk_page->getPageCharaNo() == Smapho::CHARA_GAL)
+            if (g && g->currentSection() && m.state().sectionNo == start && g->currentSection()->nowPageNo == 0 &&
+                g->child<PhonePop>("phone_pop") && g->child<PhonePop>("phone_pop")->stat != PhonePop::STAT_CLOSED &&
+                g->child<PhonePop>("phone_pop")->smapho &&
+                g->child<PhonePop>("phone_pop")->smapho->pageNo == Smapho::PAGE_TALK &&
+                g->child<PhonePop>("phone_pop")->smapho->talk_page &&
+                g->child<PhonePop>("phone_pop")->smapho->talk_page->getPageCharaNo() == Smapho::CHARA_GAL)
                 openOnGal = true;
             return m.state().sectionNo == (start == 425 ? 411 : 419);
         })) << player.where();
@@ -187,9 +189,10 @@ TEST_F(Day5Call, RingsIsAnsweredAndEndsWithHerHangingUp) {
     bool phoneOnAtCafe = false;
     ASSERT_TRUE(player.play([&] {
         GameScene* g = gameSceneOf(m);
-        if (g && g->section && m.state().sectionNo == 444) {
-            if (g->section->nowPageNo == 11) ++ringingFrames;
-            if (g->section->nowPageNo == 24 && g->phone_pop) phoneOnAtCafe |= g->phone_pop->_isActive();
+        if (g && g->currentSection() && m.state().sectionNo == 444) {
+            if (g->currentSection()->nowPageNo == 11) ++ringingFrames;
+            if (g->currentSection()->nowPageNo == 24 && g->child<PhonePop>("phone_pop"))
+                phoneOnAtCafe |= g->child<PhonePop>("phone_pop")->_isActive();
         }
         return m.state().sectionNo == 441;
     })) << player.where();

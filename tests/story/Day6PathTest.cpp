@@ -88,14 +88,15 @@ TEST_P(Day6Paths, PlaysTheChainIntoTheEpilogue) {
     ASSERT_TRUE(player.play([&] {
         GameScene* g = gameSceneOf(m);
         if (g) {
-            dayCards.watch(g->dayStart_pop.get());
-            gaugeResults.watch(g->gauge_pop.get());
+            dayCards.watch(g->popUp<DayStartPop>("dayStart_pop"));
+            gaugeResults.watch(g->popUp<GaugePop>("gauge_pop"));
             // 1300 opens on an ad break of its own.
-            if (m.state().sectionNo != 1300) adBreaks.watch(g->fakeLoad_pop.get());
+            if (m.state().sectionNo != 1300) adBreaks.watch(g->popUp<FakeLoadPop>("fakeLoad_pop"));
         }
         if (m.state().sectionNo == 536 && pendingAt536[0] < 0) pendingAt536 = m.state().gaugeAddPoint;
         // A fresh scene has loaded the epilogue's first section and started it.
-        return g && g->started && g->section && m.state().sectionNo == 1300 && m.state().secInFlgArray[1300] == 1 && !m.loadingMC();
+        return g && g->hasStarted() && g->currentSection() && m.state().sectionNo == 1300 &&
+               m.state().secInFlgArray[1300] == 1 && !m.loadingMC();
     })) << player.where();
 
     std::vector<int> expected = routeOf(path.answerSecs);
@@ -147,7 +148,7 @@ TEST_P(Day6Unreached, FallsThroughToTheNextNumber) {
     player.startAtSection(6, from);
     ASSERT_TRUE(player.play([&] {
         GameScene* g = gameSceneOf(m);
-        return g && g->section && m.state().sectionNo == to && m.state().secInFlgArray[size_t(to)] == 1;
+        return g && g->currentSection() && m.state().sectionNo == to && m.state().secInFlgArray[size_t(to)] == 1;
     })) << player.where();
     EXPECT_EQ(player.route, (std::vector<int>{from, to}));
 }

@@ -46,7 +46,8 @@ protected:
 
 bool entered(Main& m, int sectionNo) {
     GameScene* g = sceneOf(m);
-    return g && g->section && m.state().sectionNo == sectionNo && m.state().secInFlgArray[size_t(sectionNo)] == 1;
+    return g && g->currentSection() && m.state().sectionNo == sectionNo &&
+           m.state().secInFlgArray[size_t(sectionNo)] == 1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -72,8 +73,8 @@ TEST_P(FinaleFork, TheGirlfriendGaugePicksTheRoute) {
     ASSERT_TRUE(player.play([&] {
         GameScene* s = sceneOf(m);
         // The ad break of page 0 goes before the bar; until then 1300 opens none.
-        if (s && s->section && m.state().sectionNo == 1300 && s->section->nowPageNo == 0 && s->info_bar &&
-            s->info_bar->_isActive())
+        if (s && s->currentSection() && m.state().sectionNo == 1300 && s->currentSection()->nowPageNo == 0 &&
+            s->child<InfoBar>("info_bar") && s->child<InfoBar>("info_bar")->_isActive())
             barIn1300 = true;
         return entered(m, f.next);
     })) << player.where();
@@ -138,11 +139,14 @@ TEST_P(FinaleRuns, PlaysTheInterrogationToItsEnd) {
     std::map<int, int> dayShown;  // section -> the day picture while the bar is in
     ASSERT_TRUE(player.play([&] {
         GameScene* s = sceneOf(m);
-        if (s && s->at_gauge && m.state().sectionNo == 606 && cellsAt606 < 0) cellsAt606 = s->at_gauge->point;
-        if (s && s->at_gauge && s->atFail_pop && s->atFail_pop->_isActive() && cellsAtFail < 0)
-            cellsAtFail = s->at_gauge->point;
-        if (s && s->info_bar && s->info_bar->stat == InfoBar::STAT_OPENED)
-            if (auto* day = s->info_bar->child<Clip>("day_mc")) dayShown[m.state().sectionNo] = day->currentFrame();
+        if (s && s->child<ATGauge>("at_gauge") && m.state().sectionNo == 606 && cellsAt606 < 0)
+            cellsAt606 = s->child<ATGauge>("at_gauge")->point;
+        if (s && s->child<ATGauge>("at_gauge") && s->popUp("atFail_pop") && s->popUp("atFail_pop")->_isActive() &&
+            cellsAtFail < 0)
+            cellsAtFail = s->child<ATGauge>("at_gauge")->point;
+        if (s && s->child<InfoBar>("info_bar") && s->child<InfoBar>("info_bar")->stat == InfoBar::STAT_OPENED)
+            if (auto* day = s->child<InfoBar>("info_bar")->child<Clip>("day_mc"))
+                dayShown[m.state().sectionNo] = day->currentFrame();
         return r.ending == NO_ENDING ? entered(m, last) : endingOpen(m);
     })) << player.where();
     GameScene& s = *sceneOf(m);
@@ -152,8 +156,8 @@ TEST_P(FinaleRuns, PlaysTheInterrogationToItsEnd) {
     EXPECT_EQ(heldItems(), r.items) << "no item question uses up an item";
 
     const bool flawless = std::find(r.route.begin(), r.route.end(), 606) != r.route.end();
-    EXPECT_EQ(s.atFail_pop != nullptr, !flawless) << "the fail banner opens on every lost run, and only then";
-    EXPECT_EQ(s.atClear_pop != nullptr, flawless) << "the clear banner opens at 608, and only there";
+    EXPECT_EQ(s.popUp("atFail_pop") != nullptr, !flawless) << "the fail banner opens on every lost run, and only then";
+    EXPECT_EQ(s.popUp("atClear_pop") != nullptr, flawless) << "the clear banner opens at 608, and only there";
     EXPECT_EQ(flawless ? cellsAt606 : cellsAtFail, r.cellsLeft);
     EXPECT_EQ(dayShown[600], 7) << "day 6";
     // From the start banner on the bar stays out until the run's last banner is closed.
@@ -171,7 +175,7 @@ TEST_P(FinaleRuns, PlaysTheInterrogationToItsEnd) {
         }
 
     if (r.ending != NO_ENDING) {
-        EXPECT_EQ(s.ending_pop->endNo, r.ending);
+        EXPECT_EQ(s.popUp<EndingPop>("ending_pop")->endNo, r.ending);
         EXPECT_EQ(m.state().endClearFlg[size_t(r.ending)], 1);
         EXPECT_EQ(m.state().sequenceArray[size_t(m.state().sequenceNo)], 608) << "the saved position stays at the ending's section";
     }
@@ -200,8 +204,9 @@ TEST_F(FinalePlay, LeavingDuringTheRunContinuesAtTheConfrontation) {
     bool bannerIn600 = false;
     ASSERT_TRUE(again.play([&] {
         GameScene* s = sceneOf(m);
-        if (s && m.state().sectionNo == 600 && s->atStart_pop && s->atStart_pop->_isActive()) bannerIn600 = true;
-        return s && m.state().sectionNo == 601 && s->atStart_pop && s->atStart_pop->_isActive();
+        if (s && m.state().sectionNo == 600 && s->popUp("atStart_pop") && s->popUp("atStart_pop")->_isActive())
+            bannerIn600 = true;
+        return s && m.state().sectionNo == 601 && s->popUp("atStart_pop") && s->popUp("atStart_pop")->_isActive();
     })) << again.where();
     EXPECT_EQ(again.route, (std::vector<int>{600, 601}));
     EXPECT_FALSE(bannerIn600);
@@ -232,20 +237,21 @@ TEST_P(FinaleResume, ContinuesWithNoInterrogationState) {
     bool gaugeSeen = false;
     ASSERT_TRUE(player.play([&] {
         GameScene* s = sceneOf(m);
-        if (s && s->at_gauge && s->at_gauge->_isActive()) gaugeSeen = true;
-        if (s && s->info_bar && s->info_bar->stat == InfoBar::STAT_OPENED)
-            if (auto* day = s->info_bar->child<Clip>("day_mc")) dayShown[m.state().sectionNo] = day->currentFrame();
+        if (s && s->child<ATGauge>("at_gauge") && s->child<ATGauge>("at_gauge")->_isActive()) gaugeSeen = true;
+        if (s && s->child<InfoBar>("info_bar") && s->child<InfoBar>("info_bar")->stat == InfoBar::STAT_OPENED)
+            if (auto* day = s->child<InfoBar>("info_bar")->child<Clip>("day_mc"))
+                dayShown[m.state().sectionNo] = day->currentFrame();
         return r.ending == NO_ENDING ? entered(m, r.route.back()) : endingOpen(m);
     })) << player.where();
     GameScene& s = *sceneOf(m);
     EXPECT_EQ(player.route, r.route);
     EXPECT_FALSE(gaugeSeen);
-    EXPECT_EQ(s.atClear_pop, nullptr);
-    EXPECT_EQ(s.atFail_pop, nullptr);
+    EXPECT_EQ(s.popUp("atClear_pop"), nullptr);
+    EXPECT_EQ(s.popUp("atFail_pop"), nullptr);
     EXPECT_EQ(dayShown[r.sectionNo], 7) << "day 6";
     if (r.ending != NO_ENDING) {
         EXPECT_EQ(dayShown[608], 1) << "day 0";
-        EXPECT_EQ(s.ending_pop->endNo, r.ending);
+        EXPECT_EQ(s.popUp<EndingPop>("ending_pop")->endNo, r.ending);
     }
 }
 
@@ -288,19 +294,19 @@ TEST_P(FinaleReplay, FollowsItsListAndRecordsNothing) {
     bool barSeen = false;
     ASSERT_TRUE(player.play([&] {
         GameScene* s = sceneOf(m);
-        if (s && s->info_bar && s->info_bar->_isActive()) barSeen = true;
+        if (s && s->child<InfoBar>("info_bar") && s->child<InfoBar>("info_bar")->_isActive()) barSeen = true;
         return r.endingShown == NO_ENDING ? entered(m, r.route.back()) : endingOpen(m);
     })) << player.where();
     GameScene& s = *sceneOf(m);
-    EXPECT_EQ(s.playMode, GameScene::PLAYMODE_REPLAY);
+    EXPECT_EQ(s.getPlayMode(), GameScene::PLAYMODE_REPLAY);
     EXPECT_EQ(player.route, r.route);
     EXPECT_FALSE(barSeen);
-    EXPECT_EQ(s.atClear_pop, nullptr);
+    EXPECT_EQ(s.popUp("atClear_pop"), nullptr);
     EXPECT_EQ(m.state().sequenceArray, history);
     EXPECT_EQ(m.state().endClearFlg, std::vector<int>(Main::END_NUM, 0)) << "a replay records no ending";
     if (r.endingShown != NO_ENDING) {
-        EXPECT_EQ(s.ending_pop->endNo, r.endingShown);
-        const DisplayObject* title = s.ending_pop->child("title_btn");
+        EXPECT_EQ(s.popUp<EndingPop>("ending_pop")->endNo, r.endingShown);
+        const DisplayObject* title = s.popUp<EndingPop>("ending_pop")->child("title_btn");
         EXPECT_TRUE(!title || !title->visible()) << "no way back to the title but the close button";
     }
 }

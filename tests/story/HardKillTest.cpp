@@ -103,9 +103,12 @@ protected:
                 if (write(fds[1], &p, sizeof p) != ssize_t(sizeof p)) _exit(3);
             });
             StoryDriver player(game, kDaysOneToFour);
-            const bool dayFive = player.play([&] {
-                return m.state().chapterNo == 5 && m.gameScene() && gameSceneOf(m)->started && m.state().sectionNo == 400;
-            }, 120000);
+            const bool dayFive = player.play(
+                [&] {
+                    return m.state().chapterNo == 5 && m.gameScene() && gameSceneOf(m)->hasStarted() &&
+                           m.state().sectionNo == 400;
+                },
+                120000);
             game.rt->services().store().sync();
             _exit(dayFive ? 0 : 4);
         }

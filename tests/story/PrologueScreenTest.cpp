@@ -31,7 +31,8 @@ TEST_F(PrologueScreen, HerMessageOpenOnThePhoneWithTheLineTypedOut) {
     StoryDriver player(game, {});
     Main& m = game.m();
     ASSERT_TRUE(player.play([&] {
-        return m.gameScene() && gameSceneOf(m)->section && m.state().sectionNo == 0 && gameSceneOf(m)->section->nowPageNo == 10;
+        return m.gameScene() && gameSceneOf(m)->currentSection() && m.state().sectionNo == 0 &&
+               gameSceneOf(m)->currentSection()->nowPageNo == 10;
     })) << player.where();
     game.frames(90);  // the line types out and the phone settles
     const auto shot = dir.path() / "prologue-p10.png";

@@ -47,7 +47,7 @@ using RouteCheatingPaths = StoryPathTest<Tail>;
 
 bool endingShown(Main& m) {
     GameScene* g = gameSceneOf(m);
-    return g && g->ending_pop && g->ending_pop->stat == PopUp::STAT_OPENED;
+    return g && g->popUp("ending_pop") && g->popUp("ending_pop")->stat == PopUp::STAT_OPENED;
 }
 
 TEST_P(RouteCheatingPaths, PlaysToItsEndingScreen) {
@@ -60,7 +60,7 @@ TEST_P(RouteCheatingPaths, PlaysToItsEndingScreen) {
 
     EXPECT_EQ(player.route, tail.route);
     EXPECT_EQ(m.state().chapterNo, 7);
-    EXPECT_EQ(gameSceneOf(m)->ending_pop->endNo, tail.endNo);
+    EXPECT_EQ(gameSceneOf(m)->popUp<EndingPop>("ending_pop")->endNo, tail.endNo);
     std::vector<int> cleared(Main::END_NUM, 0);
     cleared[size_t(tail.endNo)] = 1;
     EXPECT_EQ(m.state().endClearFlg, cleared);
@@ -101,9 +101,10 @@ TEST_F(RouteCheatingCall, RingsConnectsAndHangsUpSilently) {
     bool phoneDuringCall = false, phoneIn801 = false;
     ASSERT_TRUE(player.play([&] {
         GameScene* g = gameSceneOf(m);
-        if (g && g->section && g->phone_pop) {
-            if (m.state().sectionNo == 800 && g->section->nowPageNo == 20) phoneDuringCall |= g->phone_pop->_isActive();
-            if (m.state().sectionNo == 801) phoneIn801 |= g->phone_pop->_isActive();
+        if (g && g->currentSection() && g->child<PhonePop>("phone_pop")) {
+            if (m.state().sectionNo == 800 && g->currentSection()->nowPageNo == 20)
+                phoneDuringCall |= g->child<PhonePop>("phone_pop")->_isActive();
+            if (m.state().sectionNo == 801) phoneIn801 |= g->child<PhonePop>("phone_pop")->_isActive();
         }
         return endingShown(m);
     })) << player.where();
@@ -140,18 +141,19 @@ TEST_F(RouteCheatingReplay, EndingThreeReplaysTheCallWhateverTheGalGauge) {
         GameScene* g = replaySceneOf(m);
         if (!g || m.nowScene() != m.gameScene2()) return false;
         replayStarted = true;
-        barSeen |= g->info_bar && g->info_bar->_isActive();
-        adBreakIn800 |= m.state().sectionNo == 800 && g->fakeLoad_pop && g->fakeLoad_pop->_isActive();
-        return g->ending_pop && g->ending_pop->stat == PopUp::STAT_OPENED;
+        barSeen |= g->child<InfoBar>("info_bar") && g->child<InfoBar>("info_bar")->_isActive();
+        adBreakIn800 |= m.state().sectionNo == 800 && g->popUp("fakeLoad_pop") && g->popUp("fakeLoad_pop")->_isActive();
+        return g->popUp("ending_pop") && g->popUp("ending_pop")->stat == PopUp::STAT_OPENED;
     })) << player.where();
     ASSERT_TRUE(replayStarted);
     EXPECT_EQ(player.route, (std::vector<int>{609, 900, 609, 800, 801}));
-    EXPECT_EQ(replaySceneOf(m)->ending_pop->endNo, 3);
+    EXPECT_EQ(replaySceneOf(m)->popUp<EndingPop>("ending_pop")->endNo, 3);
     EXPECT_FALSE(barSeen);
     EXPECT_TRUE(adBreakIn800);
     game.frames(EndingPop::FRAME_LAST + 60);
-    ASSERT_TRUE(replaySceneOf(m)->ending_pop->title_btn);
-    EXPECT_FALSE(replaySceneOf(m)->ending_pop->title_btn->visible()) << "no way back to the title but the close button";
+    ASSERT_TRUE(replaySceneOf(m)->popUp<EndingPop>("ending_pop")->title_btn);
+    EXPECT_FALSE(replaySceneOf(m)->popUp<EndingPop>("ending_pop")->title_btn->visible())
+        << "no way back to the title but the close button";
     EXPECT_EQ(m.state().endClearFlg, cleared);
     EXPECT_EQ(m.state().sequenceArray, sequence);
     EXPECT_EQ(m.state().secInFlgArray[800], 1);

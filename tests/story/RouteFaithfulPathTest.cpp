@@ -51,11 +51,11 @@ const std::vector<Ending>& endings() {
     return all;
 }
 
-bool cardUp(GameScene& s) { return s.dayStart_pop && s.dayStart_pop->_isActive(); }
+bool cardUp(GameScene& s) { return s.popUp("dayStart_pop") && s.popUp("dayStart_pop")->_isActive(); }
 
 // A section has started once its first page has been applied, which fetches its successor row.
 bool started(GameScene& s, Main& m, int sectionNo) {
-    return s.section && m.state().sectionNo == sectionNo && s.section->hasNextSecNoArray;
+    return s.currentSection() && m.state().sectionNo == sectionNo && s.currentSection()->hasNextSecNoArray;
 }
 
 using RouteFaithfulPlay = StoryTest;
@@ -81,15 +81,17 @@ TEST_P(RouteFaithfulPaths, PlaysFromTheTruthToItsEnding) {
         [&] {
             ++frame;
             GameScene* s = sceneOf(m);
-            if (!s || !s->section) return false;
-            if (s->info_bar && s->info_bar->stat == InfoBar::STAT_OPENED)
-                if (auto* day = s->info_bar->child<Clip>("day_mc")) days[m.state().sectionNo] = day->currentFrame();
+            if (!s || !s->currentSection()) return false;
+            if (s->child<InfoBar>("info_bar") && s->child<InfoBar>("info_bar")->stat == InfoBar::STAT_OPENED)
+                if (auto* day = s->child<InfoBar>("info_bar")->child<Clip>("day_mc"))
+                    days[m.state().sectionNo] = day->currentFrame();
             if (cardUp(*s) && m.state().sectionNo != 1202) cardOutside1202 = true;
             if (m.state().sectionNo == 1202 && loaded1202 < 0) loaded1202 = frame;
-            if (m.state().sectionNo == 1202 && cardUp(*s) && s->section->hasNextSecNoArray) paged1202UnderCard = true;
+            if (m.state().sectionNo == 1202 && cardUp(*s) && s->currentSection()->hasNextSecNoArray)
+                paged1202UnderCard = true;
             if (m.state().sectionNo == 1202 && !cardUp(*s) && cardGone1202 < 0) cardGone1202 = frame;
             if (started(*s, m, 1202) && started1202 < 0) started1202 = frame;
-            if (s->atStart_pop || s->atFail_pop || s->atClear_pop) interrogation = true;
+            if (s->popUp("atStart_pop") || s->popUp("atFail_pop") || s->popUp("atClear_pop")) interrogation = true;
             return endingOpen(m);
         },
         60000))
@@ -98,7 +100,7 @@ TEST_P(RouteFaithfulPaths, PlaysFromTheTruthToItsEnding) {
 
     EXPECT_EQ(player.route, e.route);
     EXPECT_EQ(m.state().chapterNo, 7) << "the epilogue's chapter up to the ending";
-    EXPECT_EQ(s.ending_pop->endNo, e.endNo);
+    EXPECT_EQ(s.popUp<EndingPop>("ending_pop")->endNo, e.endNo);
     for (int n = 0; n < 6; ++n) EXPECT_EQ(m.state().endClearFlg[size_t(n)], n == e.endNo ? 1 : 0) << "ending " << n;
     EXPECT_EQ(m.state().sequenceArray[size_t(m.state().sequenceNo)], e.route.back()) << "the saved position stays at the last section";
     for (int n : e.route) EXPECT_EQ(std::count(m.state().sequenceArray.begin(), m.state().sequenceArray.end(), n), 1) << n;
@@ -164,23 +166,23 @@ TEST_P(RouteFaithfulReplays, FollowTheirListWhateverTheGalGauge) {
     ASSERT_TRUE(player.play(
         [&] {
             GameScene* s = sceneOf(m);
-            if (!s || s->playMode != GameScene::PLAYMODE_REPLAY) return false;
+            if (!s || s->getPlayMode() != GameScene::PLAYMODE_REPLAY) return false;
             replaying = true;
-            barSeen |= s->info_bar && s->info_bar->_isActive();
+            barSeen |= s->child<InfoBar>("info_bar") && s->child<InfoBar>("info_bar")->_isActive();
             cardSeen |= m.state().sectionNo == 1202 && cardUp(*s);
-            return s->ending_pop && s->ending_pop->stat == PopUp::STAT_OPENED;
+            return s->popUp("ending_pop") && s->popUp("ending_pop")->stat == PopUp::STAT_OPENED;
         },
         60000))
         << player.where();
     ASSERT_TRUE(replaying);
     EXPECT_EQ(std::vector<int>(player.route.begin() + long(r.played.size()), player.route.end()), r.replayed);
     GameScene& s = *sceneOf(m);
-    EXPECT_EQ(s.ending_pop->endNo, r.endNo);
+    EXPECT_EQ(s.popUp<EndingPop>("ending_pop")->endNo, r.endNo);
     EXPECT_FALSE(barSeen);
     EXPECT_EQ(cardSeen, r.endNo == 5);
     game.frames(EndingPop::FRAME_LAST + 60);
-    ASSERT_TRUE(s.ending_pop->title_btn);
-    EXPECT_FALSE(s.ending_pop->title_btn->visible());
+    ASSERT_TRUE(s.popUp<EndingPop>("ending_pop")->title_btn);
+    EXPECT_FALSE(s.popUp<EndingPop>("ending_pop")->title_btn->visible());
     EXPECT_EQ(m.state().endClearFlg, cleared) << "a replay records no ending";
     EXPECT_EQ(m.state().sequenceArray, sequence);
     for (int n : r.replayed) EXPECT_EQ(m.state().secInFlgArray[size_t(n)], 1) << n << " is still marked visited";
@@ -205,7 +207,7 @@ TEST_F(RouteFaithfulPlay, AContinueAtDaySevenWaitsForItsCard) {
     ASSERT_TRUE(player.play([&] {
         ++frame;
         GameScene* s = sceneOf(m);
-        if (!s || !s->section || !s->started) return false;
+        if (!s || !s->currentSection() || !s->hasStarted()) return false;
         if (cardUp(*s) && cardSeen < 0) cardSeen = frame;
         if (started(*s, m, 1202)) startedAt = frame;
         return startedAt >= 0;
@@ -213,7 +215,7 @@ TEST_F(RouteFaithfulPlay, AContinueAtDaySevenWaitsForItsCard) {
     ASSERT_GE(cardSeen, 0) << "the card opens before the section";
     EXPECT_GE(startedAt - cardSeen, 100);
     EXPECT_EQ(player.route, (std::vector<int>{1202}));
-    EXPECT_EQ(sceneOf(m)->section->nowPageNo, 0);
+    EXPECT_EQ(sceneOf(m)->currentSection()->nowPageNo, 0);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ GameScene* sceneOf(Main& m) {
 
 bool endingOpen(Main& m) {
     GameScene* g = sceneOf(m);
-    return g && g->ending_pop && g->ending_pop->_isActive();
+    return g && g->popUp("ending_pop") && g->popUp("ending_pop")->_isActive();
 }
 
 StoryDriver::StoryDriver(Game& game, std::vector<int> a) : answers(a.begin(), a.end()), game_(game) {}
@@ -126,7 +126,7 @@ bool StoryDriver::playUntilStarted(int sectionNo, int maxFrames) {
         [&] {
             GameScene* g = gameSceneOf(m);
             // A fresh scene has loaded it (which marks it visited) and started it.
-            return g && g->started && g->section && m.state().sectionNo == sectionNo && !m.loadingMC() &&
+            return g && g->hasStarted() && g->currentSection() && m.state().sectionNo == sectionNo && !m.loadingMC() &&
                    m.state().secInFlgArray[size_t(sectionNo)] == 1 && route.size() > 1;
         },
         maxFrames);
@@ -134,7 +134,9 @@ bool StoryDriver::playUntilStarted(int sectionNo, int maxFrames) {
 
 std::string StoryDriver::where() const {
     Main& m = game_.m();
-    std::string page = m.gameScene() && gameSceneOf(m)->section ? std::to_string(gameSceneOf(m)->section->nowPageNo) : "-";
+    std::string page = m.gameScene() && gameSceneOf(m)->currentSection()
+                           ? std::to_string(gameSceneOf(m)->currentSection()->nowPageNo)
+                           : "-";
     return "section " + std::to_string(m.state().sectionNo) + " page " + page + ", last popup " + lastPopup_;
 }
 
@@ -165,7 +167,7 @@ bool StoryDriver::actOnPopups(GameScene& scene) {
     if (runningOut_ && !runningOut_->_isActive()) runningOut_ = nullptr;
     PopUp* top = nullptr;
     long topIndex = -1;
-    for (PopUp* p : scene.popUpList) {
+    for (PopUp* p : scene.popUps()) {
         if (!p || !p->_isActive()) continue;
         const long index = scene.childIndex(p);
         if (!top || index > topIndex) top = p, topIndex = index;

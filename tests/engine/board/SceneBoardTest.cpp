@@ -43,15 +43,15 @@ protected:
         game->settle();
         scene = gameSceneOf(m());
         ASSERT_NE(scene, nullptr);
-        ASSERT_NE(scene->serif_board, nullptr);
-        ASSERT_NE(scene->blackFade, nullptr);
-        board = scene->serif_board;
-        fade = scene->blackFade;
+        ASSERT_NE(scene->child<SerifBoard>("serif_board"), nullptr);
+        ASSERT_NE(scene->child<BlackFade>("blackFade"), nullptr);
+        board = scene->child<SerifBoard>("serif_board");
+        fade = scene->child<BlackFade>("blackFade");
     }
     void TearDown() override { game.reset(); }
 
     Main& m() { return game->m(); }
-    int pageNo() const { return scene->section ? scene->section->nowPageNo : -1; }
+    int pageNo() const { return scene->currentSection() ? scene->currentSection()->nowPageNo : -1; }
     // A press on the middle of the board, delivered on the next frame.
     void pressBoard() {
         const Rect r = board->stageBounds();
@@ -74,7 +74,7 @@ protected:
 TEST_F(SceneBoardTest, PressesOnTheBoardFinishTurnAndThenAdvance) {
     ASSERT_EQ(pageNo(), 0);
     // The curtain may have stayed up longer than the typing: show the page afresh.
-    scene->section->loadPage(0);
+    scene->currentSection()->loadPage(0);
     ASSERT_TRUE(board->_isActive());
     ASSERT_TRUE(board->_isPlaying());
     pressBoard();
@@ -95,7 +95,7 @@ TEST_F(SceneBoardTest, PressesOnTheBoardFinishTurnAndThenAdvance) {
 }
 
 TEST_F(SceneBoardTest, TheFadeAdvancesOnFrame34AndAFadePageAfterItWaitsForAPress) {
-    scene->section->loadPage(0);
+    scene->currentSection()->loadPage(0);
     pressBoard();
     pressBoard();
     typeOut();

@@ -21,14 +21,14 @@ protected:
         game->frames(30);
         ASSERT_NE(game->m().gameScene(), nullptr);
         scene = gameSceneOf(game->m());
-        ASSERT_NE(scene->info_bar, nullptr);
-        ASSERT_NE(scene->at_gauge, nullptr);
-        ASSERT_NE(scene->item_btn, nullptr);
-        ASSERT_NE(scene->map_btn, nullptr);
+        ASSERT_NE(scene->child<InfoBar>("info_bar"), nullptr);
+        ASSERT_NE(scene->child<ATGauge>("at_gauge"), nullptr);
+        ASSERT_NE(scene->child<ItemBtn>("item_btn"), nullptr);
+        ASSERT_NE(scene->child<MapBtn>("map_btn"), nullptr);
     }
     void TearDown() override { game.reset(); }
     void ticks(int n) { game->frames(n); }
-    InfoBar& bar() { return *scene->info_bar; }
+    InfoBar& bar() { return *scene->child<InfoBar>("info_bar"); }
 
     TempDir dir;
     SectionClasses sections;
@@ -38,15 +38,15 @@ protected:
 
 TEST_F(HudSceneTest, TheBarAndItsButtonsOpenAndCloseTogetherOnTheScenesTicks) {
     ASSERT_EQ(bar().stat, InfoBar::STAT_OPENED) << "opened by the prologue's start";
-    EXPECT_EQ(scene->item_btn->currentFrame(), ItemBtn::FRAME_IN_END);
+    EXPECT_EQ(scene->child<ItemBtn>("item_btn")->currentFrame(), ItemBtn::FRAME_IN_END);
 
     scene->closeInfoBar();
     ticks(10);
     EXPECT_EQ(bar().stat, InfoBar::STAT_CLOSING);
     ticks(1);
     EXPECT_EQ(bar().stat, InfoBar::STAT_CLOSED);
-    EXPECT_EQ(scene->map_btn->currentFrame(), ItemBtn::FRAME_OUT_END);
-    EXPECT_EQ(scene->item_btn->stat, ItemBtn::STAT_CLOSING);
+    EXPECT_EQ(scene->child<MapBtn>("map_btn")->currentFrame(), ItemBtn::FRAME_OUT_END);
+    EXPECT_EQ(scene->child<ItemBtn>("item_btn")->stat, ItemBtn::STAT_CLOSING);
 
     scene->onInfoBunkiLamp();
     scene->openInfoBar(3);
@@ -56,33 +56,34 @@ TEST_F(HudSceneTest, TheBarAndItsButtonsOpenAndCloseTogetherOnTheScenesTicks) {
     EXPECT_EQ(bar().stat, InfoBar::STAT_OPENED);
     EXPECT_DOUBLE_EQ(bar().y(), bar().stdY2);
     EXPECT_EQ(bar().child<Clip>("day_mc")->currentFrame(), 4);
-    EXPECT_EQ(scene->item_btn->stat, ItemBtn::STAT_OPENING);
-    EXPECT_TRUE(scene->item_btn->_isActive());
-    EXPECT_EQ(scene->map_btn->child<Clip>("_in")->currentFrame(), 2) << "the lamp lit while closed shows on reopening";
+    EXPECT_EQ(scene->child<ItemBtn>("item_btn")->stat, ItemBtn::STAT_OPENING);
+    EXPECT_TRUE(scene->child<ItemBtn>("item_btn")->_isActive());
+    EXPECT_EQ(scene->child<MapBtn>("map_btn")->child<Clip>("_in")->currentFrame(), 2)
+        << "the lamp lit while closed shows on reopening";
 }
 
 TEST_F(HudSceneTest, TheInterrogationGaugeTakesTheBarsPlace) {
     scene->openAtGauge(3);
     EXPECT_EQ(bar().stat, InfoBar::STAT_CLOSING);
     ticks(28);
-    EXPECT_EQ(scene->at_gauge->stat, ATGauge::STAT_OPENING);
+    EXPECT_EQ(scene->child<ATGauge>("at_gauge")->stat, ATGauge::STAT_OPENING);
     ticks(1);
-    EXPECT_EQ(scene->at_gauge->stat, ATGauge::STAT_OPENED);
-    EXPECT_DOUBLE_EQ(scene->at_gauge->barWidth(), 550);
+    EXPECT_EQ(scene->child<ATGauge>("at_gauge")->stat, ATGauge::STAT_OPENED);
+    EXPECT_DOUBLE_EQ(scene->child<ATGauge>("at_gauge")->barWidth(), 550);
 
     scene->openInfoBar();
     EXPECT_EQ(bar().stat, InfoBar::STAT_CLOSED) << "refused while the gauge is up";
 
     scene->damageAtGauge(1);
-    DisplayObject& light = *scene->at_gauge->child("light_mc");
+    DisplayObject& light = *scene->child<ATGauge>("at_gauge")->child("light_mc");
     ticks(13);
-    EXPECT_GT(scene->at_gauge->barWidth(), 550.0 * 2 / 3 + 1);
+    EXPECT_GT(scene->child<ATGauge>("at_gauge")->barWidth(), 550.0 * 2 / 3 + 1);
     ticks(1);
     EXPECT_TRUE(light.visible()) << "the hit is still showing on its 14th tick";
     ticks(1);
     EXPECT_FALSE(light.visible());
-    EXPECT_DOUBLE_EQ(scene->at_gauge->barWidth(), 550.0 * 2 / 3);
-    EXPECT_EQ(scene->at_gauge->point, 2);
+    EXPECT_DOUBLE_EQ(scene->child<ATGauge>("at_gauge")->barWidth(), 550.0 * 2 / 3);
+    EXPECT_EQ(scene->child<ATGauge>("at_gauge")->point, 2);
 }
 
 }  // namespace

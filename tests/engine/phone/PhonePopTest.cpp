@@ -181,12 +181,6 @@ TEST_F(PhoneTest, ScreenShotPlaysOnceFromFrameTwo) {
     EXPECT_EQ(ss.child("flash"), nullptr);
 }
 
-// A popup of the scene that counts as active while it is open.
-class StandInPopUp : public PopUp {
-public:
-    StandInPopUp(ClipInit init, Main& main, GameScene& scene) : PopUp(std::move(init), &main, &scene) {}
-};
-
 TEST_F(PhoneTest, FeedAdShowsAfterFourteenListChecksWithoutAPopup) {
     Ad& feed = *main().ad_feed1;
     phone->_open();
@@ -224,8 +218,8 @@ TEST_F(PhoneTest, FeedAdShowsAfterFourteenListChecksWithoutAPopup) {
     EXPECT_EQ(phone->adStat, 1);
 
     // a popup of the scene resets the count
-    auto pop = main().runtime().assets().make<StandInPopUp>("PhoneAdWaku", main(), *scene);
-    scene->popUpList.push_back(pop.get());
+    PopUp* pop = scene->popUp("menu_pop");
+    ASSERT_NE(pop, nullptr);
     pop->stat = PopUp::STAT_OPENED;
     ticks(1);
     EXPECT_EQ(phone->adStat, 0);
@@ -235,7 +229,6 @@ TEST_F(PhoneTest, FeedAdShowsAfterFourteenListChecksWithoutAPopup) {
     EXPECT_EQ(phone->adStat, 0);
     ticks(1);
     EXPECT_EQ(phone->adStat, 1);
-    scene->popUpList.clear();
 }
 
 TEST_F(PhoneTest, FeedAdTakesTheListPlaceholderRectangle) {

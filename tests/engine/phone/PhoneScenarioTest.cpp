@@ -54,14 +54,14 @@ protected:
         m().moveScene(Main::SCENE_GAME);
         game->settle();
         ASSERT_TRUE(m().gameScene());
-        ASSERT_TRUE(gameSceneOf(m())->started);
-        ASSERT_NE(scene().phone_pop, nullptr);
+        ASSERT_TRUE(gameSceneOf(m())->hasStarted());
+        ASSERT_NE(scene().child<PhonePop>("phone_pop"), nullptr);
     }
     void TearDown() override { game.reset(); }
 
     Main& m() { return game->m(); }
     GameScene& scene() { return *gameSceneOf(m()); }
-    Smapho& sp() { return *scene().phone_pop->smapho; }
+    Smapho& sp() { return *scene().child<PhonePop>("phone_pop")->smapho; }
     void advance(int frames = 10) {
         scene().toNext();
         game->frames(frames);
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(PhoneScenario, MessageCallAndReadMarksThroughThePages) {
-    PhonePop& phone = *scene().phone_pop;
+    PhonePop& phone = *scene().child<PhonePop>("phone_pop");
     EXPECT_FALSE(phone._isActive());
     EXPECT_EQ(phone.x(), PhonePop::PARK_X);
     Clip& row1 = *sp().list_page->list1;

@@ -5,8 +5,10 @@
 
 #include "SceneFixture.h"
 #include "common/Ad.h"
+#include "engine/ATGauge.h"
 #include "engine/BlackFade.h"
 #include "engine/InfoBar.h"
+#include "engine/ItemBtn.h"
 #include "engine/MapBtn.h"
 #include "engine/SectionPro.h"
 #include "engine/SerifBoard.h"
@@ -53,17 +55,17 @@ TEST_F(SceneTest, OneTapAdvancesOnlyWhenNothingHoldsThePage) {
         s.add().serif("……");
     });
     GameScene& g = play(0, 0);
-    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.hasStarted());
     ASSERT_EQ(pageNo(), 0);
-    ASSERT_TRUE(g.serif_board->_isPlaying()) << "the board still types the line";
+    ASSERT_TRUE(g.child<SerifBoard>("serif_board")->_isPlaying()) << "the board still types the line";
     g._tap_section(press);
     EXPECT_EQ(pageNo(), 0) << "the tap field yields to the board";
     g._tap_field(press);
     EXPECT_EQ(pageNo(), 0) << "the first press on the board completes the typing";
-    EXPECT_FALSE(g.serif_board->_isPlaying());
+    EXPECT_FALSE(g.child<SerifBoard>("serif_board")->_isPlaying());
     g._tap_field(press);
     ASSERT_EQ(pageNo(), 1) << "the line is done: the board closes and the page advances";
-    EXPECT_FALSE(g.serif_board->_isActive());
+    EXPECT_FALSE(g.child<SerifBoard>("serif_board")->_isActive());
 
     g._tap_section(press);
     EXPECT_EQ(pageNo(), 1) << "ignored during the timed pause";
@@ -78,14 +80,14 @@ TEST_F(SceneTest, OneTapAdvancesOnlyWhenNothingHoldsThePage) {
     ASSERT_EQ(pageNo(), 3);
 
     frames(5);
-    EXPECT_GT(g.section_outer->scaleX(), 1);
+    EXPECT_GT(g.child<Container>("section_outer")->scaleX(), 1);
     g._tap_section(press);
     EXPECT_EQ(pageNo(), 3) << "ignored during the zoom";
     frames(10);
     ASSERT_EQ(pageNo(), 4) << "the zoom's end advances";
-    EXPECT_EQ(g.section_outer->scaleX(), 1) << "every advance resets the zoom";
+    EXPECT_EQ(g.child<Container>("section_outer")->scaleX(), 1) << "every advance resets the zoom";
 
-    ASSERT_TRUE(g.blackFade->_isActive());
+    ASSERT_TRUE(g.child<BlackFade>("blackFade")->_isActive());
     g._tap_section(press);
     EXPECT_EQ(pageNo(), 4) << "ignored during the fade";
     for (int i = 0; i < 80 && pageNo() == 4; ++i) frames(1);
@@ -106,15 +108,15 @@ TEST_F(SceneTest, PressesOnTheStageReachTheBoardAndTheTapField) {
         game->release(p.x, p.y);
         frames(1);
     };
-    const Rect board = g.serif_board->stageBounds();
+    const Rect board = g.child<SerifBoard>("serif_board")->stageBounds();
     ASSERT_GT(board.width, 0);
     const Point onBoard{board.x + board.width / 2, board.y + board.height / 2};
     const Point elsewhere{320, 300};
-    ASSERT_TRUE(g.serif_board->_isPlaying());
+    ASSERT_TRUE(g.child<SerifBoard>("serif_board")->_isPlaying());
     pressAt(elsewhere);
-    EXPECT_TRUE(g.serif_board->_isPlaying()) << "the tap field yields while the board is up";
+    EXPECT_TRUE(g.child<SerifBoard>("serif_board")->_isPlaying()) << "the tap field yields while the board is up";
     pressAt(onBoard);
-    EXPECT_FALSE(g.serif_board->_isPlaying());
+    EXPECT_FALSE(g.child<SerifBoard>("serif_board")->_isPlaying());
     EXPECT_EQ(pageNo(), 0);
     pressAt(onBoard);
     EXPECT_EQ(pageNo(), 1);
@@ -177,7 +179,7 @@ TEST_F(SceneTest, ThePhonePauseHolds14StepsAndTheClosingWaitsForIt) {
     GameScene& g = play(0, 0);
     g.openPhone();
     frames(12);
-    PhonePop& phone = *g.phone_pop;
+    PhonePop& phone = *g.child<PhonePop>("phone_pop");
     ASSERT_EQ(phone.stat, PhonePop::STAT_OPENED);
     const int openedFrame = phone.currentFrame();
     g.closePhone();
@@ -238,7 +240,7 @@ TEST_F(SceneTest, PausesFreezeUnderTheMenuAndARefusedAdvanceIsDropped) {
     g.startSleep(0.1);
     g.closePhone();
     frames(3);
-    EXPECT_FALSE(g.sleep.running());
+    EXPECT_FALSE(g.sleepCountdown().running());
     EXPECT_EQ(pageNo(), 1) << "refused during the phone pause";
     frames(15);
     EXPECT_EQ(pageNo(), 1) << "and not repeated";
@@ -273,7 +275,7 @@ TEST_F(SceneTest, AChainThroughTheGraphCountsAndWritesThePlayRecord) {
         EXPECT_FALSE(disk.open("tavrosec23").has("initFlg"));
     }
     EXPECT_EQ(g.flow().atTimeFlg, 0);
-    ASSERT_TRUE(active(g.limitQ_pop));
+    ASSERT_TRUE(active(g.popUp("limitQ_pop")));
 
     // What the timed question does when answered.
     g.closeLimitQPop();
@@ -281,7 +283,7 @@ TEST_F(SceneTest, AChainThroughTheGraphCountsAndWritesThePlayRecord) {
     g.toNext();
     ASSERT_EQ(sectionNo(), 26);
     EXPECT_EQ(g.flow().atTimeFlg, 1);
-    EXPECT_TRUE(active(g.atStart_pop));
+    EXPECT_TRUE(active(g.popUp("atStart_pop")));
     EXPECT_EQ(m().flagManager()->getObjStat("Section23"), 0);
     EXPECT_EQ(m().state().sequenceNo, 2);
     EXPECT_EQ(m().state().sequenceArray[2], 26);
@@ -294,7 +296,7 @@ TEST_F(SceneTest, AChainThroughTheGraphCountsAndWritesThePlayRecord) {
     g._tap_section(press);  // the first advance outside the run: the failure banner
     EXPECT_EQ(pageNo(), 1);
     EXPECT_EQ(g.flow().atTimeFlg, 2);
-    EXPECT_TRUE(active(g.atFail_pop));
+    EXPECT_TRUE(active(g.popUp("atFail_pop")));
     const auto popups = ShellState::of(m())["openPopups"];
     EXPECT_NE(std::find(popups.begin(), popups.end(), "ATFailPop"), popups.end()) << popups.dump();
 }
@@ -307,7 +309,7 @@ TEST_F(SceneTest, TheDayCardSectionIsWrittenBeforeItsFirstPage) {
     GameScene& g = play(7, 1201);
     g.toNext();
     ASSERT_EQ(sectionNo(), 1202);
-    EXPECT_TRUE(active(g.dayStart_pop));
+    EXPECT_TRUE(active(g.popUp("dayStart_pop")));
     EXPECT_TRUE(hasSnapshot(1202));
     EXPECT_EQ(snapshotFlag(1202, TestSection::pageFlag(1202, 0)), 0);
     EXPECT_EQ(m().flagManager()->getObjStat(TestSection::pageFlag(1202, 0)), 0) << "not started yet";
@@ -330,7 +332,7 @@ TEST_F(SceneTest, AChapterEndRebuildsTheSceneAtTheNextChaptersFirstSection) {
     for (Ad* ad : m().banners()) ad->_start();  // whatever the scene's screens had started
     g.flow().atTimeFlg = 1;
     g.toNext();
-    EXPECT_TRUE(active(g.continue_pop));
+    EXPECT_TRUE(active(g.popUp("continue_pop")));
     EXPECT_EQ(m().state().chapterNo, 1);
     EXPECT_EQ(m().state().sectionNo, first);
     EXPECT_EQ(m().state().sequenceNo, 1);
@@ -349,7 +351,7 @@ TEST_F(SceneTest, AChapterEndRebuildsTheSceneAtTheNextChaptersFirstSection) {
     EXPECT_EQ(sectionNo(), first);
     EXPECT_EQ(m().state().chapterNo, 1);
     EXPECT_EQ(fresh.flow().atTimeFlg, 0);
-    EXPECT_TRUE(active(fresh.dayStart_pop)) << "a chapter's first section opens with its day card";
+    EXPECT_TRUE(active(fresh.popUp("dayStart_pop"))) << "a chapter's first section opens with its day card";
 
     // A later launch resumes at the stored position, in the new chapter.
     game.reset();
@@ -379,11 +381,11 @@ TEST_F(SceneTest, TheRouteProgressAnimationNeverOpensOverAPopup) {
         GameScene& g = play(1, 120);
         restoreWith(m(), [&](GameState& state) { state.tutoFlg = 2; });
         g.setSelectNo(0);  // a choice arms it
-        ASSERT_TRUE(g.map2_pop->isOpenable());
+        ASSERT_TRUE(g.popUp<Map2Pop>("map2_pop")->isOpenable());
         g.toNext();
         ASSERT_EQ(sectionNo(), c.next);
-        EXPECT_EQ(active(g.map2_pop), c.opens);
-        EXPECT_EQ(active(g.fakeLoad_pop), !c.opens);
+        EXPECT_EQ(active(g.popUp("map2_pop")), c.opens);
+        EXPECT_EQ(active(g.popUp("fakeLoad_pop")), !c.opens);
     }
 }
 
@@ -400,12 +402,12 @@ TEST_F(SceneTest, ABadEndIsRecordedAndItsRetryResumesAtTheContinueSection) {
     ASSERT_EQ(sectionNo(), 12);
     EXPECT_EQ(m().state().sequenceNo, 1);
     g.toNext();
-    EXPECT_TRUE(active(g.happyEnd_pop));
+    EXPECT_TRUE(active(g.popUp("happyEnd_pop")));
     EXPECT_EQ(m().state().badEndClearFlg[0], 1);
     EXPECT_EQ(m().mainRecord().get("badEndClearFlg")[0], 1);
     EXPECT_EQ(m().state().endClearFlg, std::vector<int>(6, 0));
 
-    const int seq = g.getSeqNo(g.section->getBadEndContinueSectionNo());
+    const int seq = g.getSeqNo(g.currentSection()->getBadEndContinueSectionNo());
     EXPECT_EQ(seq, 0);
     EXPECT_EQ(g.getSeqNo(999), -1);
     restoreWith(m(), [&](GameState& state) { state.sequenceNo = seq; });
@@ -424,12 +426,13 @@ TEST_F(SceneTest, AnEndingIsRecordedAsClearedWithTheSaveMarkTheFirstTime) {
     GameScene& g = play(0, 0);
     frames(100);  // the build's save mark has run out
     g.toNext();
-    EXPECT_TRUE(active(g.ending_pop));
+    EXPECT_TRUE(active(g.popUp("ending_pop")));
     EXPECT_EQ(m().state().endClearFlg[2], 1);
     EXPECT_EQ(m().mainRecord().get("endClearFlg")[2], 1);
     frames(1);  // the mark plays once the save has landed
-    EXPECT_TRUE(g.save_mc->isPlaying());
-    EXPECT_EQ(g.numChildren() - 1, size_t(g.childIndex(g.close_btn))) << "the close button stays above the ending";
+    EXPECT_TRUE(g.child<Clip>("save_mc")->isPlaying());
+    EXPECT_EQ(g.numChildren() - 1, size_t(g.childIndex(g.child("close_btn"))))
+        << "the close button stays above the ending";
 }
 
 // Ending 0 replays 609 then 900, whichever successor 609 names (its branch 1 is 900, branch 0
@@ -463,14 +466,14 @@ TEST_F(SceneTest, AReplayFollowsItsListAndSavesOnlyVisitsAndItems) {
         restoreWith(m(), [&](GameState& state) { state.playEndNo = 0; });
         GameScene& g = play(7, -1, GameScene::PLAYMODE_REPLAY);
         ASSERT_EQ(sectionNo(), 609);
-        EXPECT_FALSE(g.info_bar->_isActive()) << "no info bar in a replay";
+        EXPECT_FALSE(g.child<InfoBar>("info_bar")->_isActive()) << "no info bar in a replay";
         g.toNext();
         if (c.reachesEnd) {
             ASSERT_EQ(sectionNo(), 900);
-            EXPECT_FALSE(active(g.ending_pop));
+            EXPECT_FALSE(active(g.popUp("ending_pop")));
             g.toNext();
         }
-        EXPECT_TRUE(active(g.ending_pop));
+        EXPECT_TRUE(active(g.popUp("ending_pop")));
         EXPECT_EQ(m().state().secInFlgArray[609], 1);
         EXPECT_EQ(m().state().secInFlgArray[900], c.reachesEnd ? 1 : 0);
         EXPECT_EQ(m().state().secInFlgArray[800], 0) << "never outside the list";
@@ -533,9 +536,9 @@ TEST_F(SceneTest, TheInterrogationStateFollowsTheSectionsAdvancedIn) {
         SCOPED_TRACE(c.what);
         if (sectionNo() != c.section) {
             ASSERT_TRUE(g.loadSection(c.section));
-            g.section->_start();
+            g.currentSection()->_start();
         }
-        for (PopUp* p : g.popUpList) p->_close();
+        for (PopUp* p : g.popUps()) p->_close();
         g.flow().atTimeFlg = c.state;
         g.flow().timeOutFlg = c.timeOut;
         const int page = pageNo();
@@ -549,7 +552,7 @@ TEST_F(SceneTest, TheInterrogationStateFollowsTheSectionsAdvancedIn) {
     // The failure banner gives way to a time-out banner that is up.
     g.openATTimeoutPop();
     g.openATFailPop();
-    EXPECT_FALSE(active(g.atFail_pop));
+    EXPECT_FALSE(active(g.popUp("atFail_pop")));
 }
 
 TEST_F(SceneTest, AClearingSectionOpensTheClearBannerFromALeftRun) {
@@ -558,20 +561,20 @@ TEST_F(SceneTest, AClearingSectionOpensTheClearBannerFromALeftRun) {
     GameScene& g = play(0, 0);
     g.flow().atTimeFlg = 1;  // a run whose last section was an interrogation one
     ASSERT_TRUE(g.loadSection(20));
-    g.section->_start();
-    EXPECT_TRUE(active(g.atClear_pop));
+    g.currentSection()->_start();
+    EXPECT_TRUE(active(g.popUp("atClear_pop")));
     EXPECT_EQ(g.flow().atTimeFlg, 0);
 
-    g.atClear_pop->_close();
+    g.popUp<ATClearPop>("atClear_pop")->_close();
     g.flow().atTimeFlg = 2;
     g.openATTimeoutPop();
     g.openATClearPop();
-    EXPECT_FALSE(active(g.atClear_pop)) << "not while the time-out banner is up";
+    EXPECT_FALSE(active(g.popUp("atClear_pop"))) << "not while the time-out banner is up";
     EXPECT_EQ(g.flow().atTimeFlg, 2);
     g.flow().atTimeFlg = 0;
-    g.atTimeout_pop->_close();
+    g.popUp<ATTimeoutPop>("atTimeout_pop")->_close();
     g.openATClearPop();
-    EXPECT_FALSE(active(g.atClear_pop)) << "only from a left run";
+    EXPECT_FALSE(active(g.popUp("atClear_pop"))) << "only from a left run";
 }
 
 // A number without a class changes nothing on a live scene; at a build the scene falls back to
@@ -582,9 +585,9 @@ TEST_F(SceneTest, ASectionWithoutAClassFallsBackInsteadOfBreakingPlay) {
     ASSERT_EQ(sectionNo(), 0);
     EXPECT_EQ(m().state().sectionNo, 0);
     EXPECT_EQ(m().state().sequenceArray[0], 0);
-    auto* current = g.section.get();
+    auto* current = g.currentSection();
     EXPECT_FALSE(g.loadSection(77));
-    EXPECT_EQ(g.section.get(), current);
+    EXPECT_EQ(g.currentSection(), current);
     EXPECT_EQ(m().state().sectionNo, 0);
     EXPECT_EQ(m().state().secInFlgArray[77], 0);
 
@@ -636,14 +639,14 @@ TEST_F(SceneTest, AnItemQuestionWithoutTheItemAdvancesInsideItsOwnPage) {
         g._tap_section(press);
         if (held) {
             EXPECT_EQ(sectionNo(), 603);
-            EXPECT_TRUE(active(g.item_pop));
-            EXPECT_TRUE(active(g.fakeLoad_pop));
+            EXPECT_TRUE(active(g.popUp("item_pop")));
+            EXPECT_TRUE(active(g.popUp("fakeLoad_pop")));
             continue;
         }
         EXPECT_EQ(sectionNo(), 617);
         EXPECT_EQ(m().flagManager()->getObjStat("Section603"), 2);
-        EXPECT_FALSE(active(g.item_pop));
-        EXPECT_FALSE(active(g.fakeLoad_pop)) << "the superseded page stops";
+        EXPECT_FALSE(active(g.popUp("item_pop")));
+        EXPECT_FALSE(active(g.popUp("fakeLoad_pop"))) << "the superseded page stops";
         EXPECT_EQ(g.flow().atTimeFlg, 1) << "the advance left an interrogation section";
         EXPECT_EQ(m().state().secInFlgArray[617], 1);
         frames(2);
@@ -660,42 +663,54 @@ TEST_F(SceneTest, TheSceneFindsItsDisplaysAndPlacesThemByTheAds) {
                           "phone_pop", "blackFade", "save_mc", "close_btn", "kakushi0", "kakushi1", "debug_panel"},
                          {}};
     EXPECT_EQ(m().runtime().assets().check({need}), std::vector<std::string>{});
-    for (const void* p : {(const void*)g.section_outer, (const void*)g.tap_field, (const void*)g.serif_board,
-                          (const void*)g.info_bar, (const void*)g.at_gauge, (const void*)g.item_btn,
-                          (const void*)g.map_btn, (const void*)g.phone_pop, (const void*)g.blackFade,
-                          (const void*)g.save_mc, (const void*)g.close_btn})
-        EXPECT_NE(p, nullptr);
-    EXPECT_EQ(g.popUpList.size(), 14u);
+    // Each display is found under its name and is of its class.
+    EXPECT_NE(g.child<Container>("section_outer"), nullptr);
+    EXPECT_NE(g.child("tap_field"), nullptr);
+    EXPECT_NE(g.child<SerifBoard>("serif_board"), nullptr);
+    EXPECT_NE(g.child<InfoBar>("info_bar"), nullptr);
+    EXPECT_NE(g.child<ATGauge>("at_gauge"), nullptr);
+    EXPECT_NE(g.child<ItemBtn>("item_btn"), nullptr);
+    EXPECT_NE(g.child<MapBtn>("map_btn"), nullptr);
+    EXPECT_NE(g.child<PhonePop>("phone_pop"), nullptr);
+    EXPECT_NE(g.child<BlackFade>("blackFade"), nullptr);
+    EXPECT_NE(g.child<Clip>("save_mc"), nullptr);
+    EXPECT_EQ(g.popUps().size(), 14u);
     EXPECT_EQ(g.childAt(g.numChildren() - 1)->name(), "kakushi1");
     EXPECT_FALSE(m().sinsaCheck());
-    EXPECT_EQ(g.serif_board->y(), g.serifBoardStdY + 50);
-    EXPECT_EQ(g.map_btn->y(), g.mapBtnStdY + 50);
-    EXPECT_FALSE(g.close_btn->visible());
+    SerifBoard& board = *g.child<SerifBoard>("serif_board");
+    DisplayObject& mapBtn = *g.child<MapBtn>("map_btn");
+    Clip& saveMark = *g.child<Clip>("save_mc");
+    const double boardLow = board.y(), mapLow = mapBtn.y(), markLow = saveMark.y();
+    m().checkOKFlg = 1;  // the ads come up: the three rise to their places on the next step
+    frames(1);
+    EXPECT_EQ(boardLow - board.y(), GameScene::NO_AD_DROP);
+    EXPECT_EQ(mapLow - mapBtn.y(), GameScene::NO_AD_DROP);
+    EXPECT_EQ(markLow - saveMark.y(), GameScene::NO_AD_DROP);
+    EXPECT_FALSE(g.child("close_btn")->visible());
     // The app line is the configured base address, scheme and all, as on the title's share.
     m().domain = "https://ads.example/";
     EXPECT_EQ(g.shareMessage("结局"), "Tavro\n结局\nアプリ：https://ads.example/qx-tavro\n\n");
 }
 
-// A popup built while the list is walked (here by another popup's tick) first ticks next frame.
+// A popup built while the list is walked first ticks on the next frame: here the failure banner,
+// built by the advance that a choice popup makes on its last closing tick inside a run.
 TEST_F(SceneTest, APopupBuiltDuringTheWalkFirstTicksOnTheNextFrame) {
-    def(0);
+    def(0, [](TestSection& s) {
+        s.add();
+        s.add();
+    });
     GameScene& g = play(0, 0);
-    class Opener : public PopUp {
-    public:
-        Opener(GameScene& g) : PopUp(ClipInit{}, nullptr, &g), g_(g) {}
-        void play_loop() override {
-            if (!g_.atStart_pop) g_.openATStartPop();
-        }
-        GameScene& g_;
-    };
-    auto opener = std::make_shared<Opener>(g);
-    g.popUpList.push_back(opener.get());
+    g.openTpPop("题", {"甲", "乙"});
+    frames(30);
+    g.flow().atTimeFlg = StoryFlow::AT_IN;
+    g.closeTpPop();
+    for (int i = 0; i < 100 && !g.popUp("atFail_pop"); ++i) frames(1);
+    const ATFailPop* banner = g.popUp<ATFailPop>("atFail_pop");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(pageNo(), 1) << "built by the advance";
+    EXPECT_EQ(banner->fadeCnt, 0);
     frames(1);
-    ASSERT_TRUE(g.atStart_pop);
-    EXPECT_EQ(g.atStart_pop->fadeCnt, 0);
-    frames(1);
-    EXPECT_EQ(g.atStart_pop->fadeCnt, 1);
-    g.popUpList.erase(std::find(g.popUpList.begin(), g.popUpList.end(), opener.get()));
+    EXPECT_EQ(banner->fadeCnt, 1);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
     // The frame after a save that did not land: the notice shows where the save mark would play.
     void expectTheFailureToldNextFrame(GameScene& g) {
         frames(1);
-        EXPECT_FALSE(g.save_mc->isPlaying()) << "no save mark for a save that did not land";
+        EXPECT_FALSE(g.child<Clip>("save_mc")->isPlaying()) << "no save mark for a save that did not land";
         EXPECT_TRUE(notice().visible());
     }
 };
@@ -34,7 +34,7 @@ TEST_F(SaveTest, AnEntrySaveTheDiskRefusesIsToldAndLandsWholeWithTheNextSave) {
     def(12);
     GameScene& g = play(0, 0);
     frames(100);  // the build's save mark has run out
-    ASSERT_FALSE(g.save_mc->isPlaying());
+    ASSERT_FALSE(g.child<Clip>("save_mc")->isPlaying());
     ASSERT_FALSE(notice().visible());
 
     store().io().failWrites(StoreIo::Fault::DiskFull);
@@ -57,7 +57,7 @@ TEST_F(SaveTest, AnEntrySaveTheDiskRefusesIsToldAndLandsWholeWithTheNextSave) {
     g.toNext();
     ASSERT_EQ(sectionNo(), 12);
     frames(1);
-    EXPECT_TRUE(g.save_mc->isPlaying());
+    EXPECT_TRUE(g.child<Clip>("save_mc")->isPlaying());
     frames(100);
     EXPECT_FALSE(notice().visible()) << "the notice goes by itself";
     RecordStore onDisk(dir.path());
@@ -77,7 +77,7 @@ TEST_F(SaveTest, AReadOnlyDataFolderIsToldAndTheNextSaveLandsOnceItCanBeWritten)
     def(12);
     GameScene& g = play(0, 0);
     frames(100);
-    ASSERT_FALSE(g.save_mc->isPlaying());
+    ASSERT_FALSE(g.child<Clip>("save_mc")->isPlaying());
     for (const char* f : {"save.db", "save.db-wal", "save.db-shm"}) std::filesystem::remove(dir.path() / f);
     {
         ReadOnlyFolder readOnly(dir.path());
@@ -93,7 +93,7 @@ TEST_F(SaveTest, AReadOnlyDataFolderIsToldAndTheNextSaveLandsOnceItCanBeWritten)
     g.toNext();
     ASSERT_EQ(sectionNo(), 12);
     frames(1);
-    EXPECT_TRUE(g.save_mc->isPlaying());
+    EXPECT_TRUE(g.child<Clip>("save_mc")->isPlaying());
     RecordStore onDisk(dir.path());
     EXPECT_EQ(onDisk.open("tavro").get("sequenceNo"), 2);
     EXPECT_EQ(onDisk.open("tavro").get("sequenceArray")[1], 5);

@@ -89,8 +89,8 @@ protected:
     }
     Main& m() { return game->m(); }
     void frames(int n) { game->frames(n); }
-    int pageNo() { return scene().section ? scene().section->nowPageNo : -1; }
-    int sectionNo() { return scene().section ? static_cast<TestSection&>(*scene().section).no : -1; }
+    int pageNo() { return scene().currentSection() ? scene().currentSection()->nowPageNo : -1; }
+    int sectionNo() { return scene().currentSection() ? static_cast<TestSection&>(*scene().currentSection()).no : -1; }
     // Whether a section's snapshot has been written, and a flag as that snapshot holds it.
     bool hasSnapshot(int secNo) {
         Record* so = m().saveStore().sectionRecord(secNo);
@@ -103,9 +103,7 @@ protected:
             if (keys[i] == key) return stats[i].get<int>();
         return 0;
     }
-    static bool active(const std::shared_ptr<PopUp>& p) { return p && p->_isActive(); }
-    template <class T>
-    static bool active(const std::shared_ptr<T>& p) { return p && p->_isActive(); }
+    static bool active(const PopUp* p) { return p && p->_isActive(); }
 
     TempDir dir;
     SectionClasses sections;

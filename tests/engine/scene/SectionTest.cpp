@@ -32,11 +32,11 @@ TEST_F(SceneTest, TheBranchLampLightsNearAChoiceInABranchingSection) {
     for (const Case& c : {Case{26, {4, 5, 6, 7, 8}}, Case{36, {}}, Case{24, {}}}) {
         SCOPED_TRACE(c.section);
         ASSERT_TRUE(g.loadSection(c.section));
-        g.section->_start();
+        g.currentSection()->_start();
         std::vector<int> lit;
-        for (int p = 0; p < int(g.section->pageVector.size()); ++p) {
-            g.section->loadPage(p);
-            if (g.map_btn->bunkiLampStat == 1) lit.push_back(p);
+        for (int p = 0; p < int(g.currentSection()->pageVector.size()); ++p) {
+            g.currentSection()->loadPage(p);
+            if (g.child<MapBtn>("map_btn")->bunkiLampStat == 1) lit.push_back(p);
         }
         EXPECT_EQ(lit, c.litPages);
     }
@@ -45,7 +45,7 @@ TEST_F(SceneTest, TheBranchLampLightsNearAChoiceInABranchingSection) {
 TEST_F(SceneTest, TheSuccessorComesOnlyOnTheLastPageAndAtAnEntryTheRowHas) {
     def(0, [](TestSection& s) { s.add(); s.add(); });
     GameScene& g = play(0, 0);
-    Section& s = *g.section;
+    Section& s = *g.currentSection();
     s.selectNo = 1;
     EXPECT_EQ(s.Section::getNextSectionNo(1), -1) << "not on the last page";
     s.loadPage(1);
@@ -100,14 +100,14 @@ TEST_F(SceneTest, FlagDrivenClipsFollowTheirFlagOnEveryPage) {
     auto phone = std::make_shared<MONO_KanoPhone>(ClipInit{def3, nullptr});
     phone->finishBuild();
     room->addChild(inner);
-    g.section->addChild(room);
-    g.section->addChild(top);
-    g.section->addChild(phone);
+    g.currentSection()->addChild(room);
+    g.currentSection()->addChild(top);
+    g.currentSection()->addChild(phone);
     EXPECT_EQ(top->currentFrame(), 1) << "a flag never set reads 0";
     m().flagManager()->setObjStat("LAMP", 1);
     m().flagManager()->setObjStat("CUP", 2);
     m().flagManager()->setObjStat(MONO_KanoPhone::KEY, 0);
-    g.section->loadPage(1);
+    g.currentSection()->loadPage(1);
     EXPECT_EQ(top->currentFrame(), 2);
     EXPECT_EQ(inner->currentFrame(), 3);
     EXPECT_EQ(phone->currentFrame(), 1);

@@ -153,9 +153,7 @@ TEST_F(MainAds, BannerReportsSwitchTheReservedFramesOfTheScreensThatExist) {
     m.moveScene(Main::SCENE_GAME);
     g.settle();
     GameScene& s = *gameSceneOf(m);
-    auto inner = [](const std::shared_ptr<Clip>& screen) -> Container* {
-        return screen ? screen->child<Container>("_in") : nullptr;
-    };
+    auto inner = [](const Clip* screen) -> Container* { return screen ? screen->child<Container>("_in") : nullptr; };
     struct Screen {
         const char* name;
         Container* clip;
@@ -163,17 +161,17 @@ TEST_F(MainAds, BannerReportsSwitchTheReservedFramesOfTheScreensThatExist) {
         const char* waku;
     };
     const Screen screens[] = {
-        {"info_bar", s.info_bar, m.ad_icon_w1.get(), "waku1"},
-        {"setting_pop", s.setting_pop.get(), m.ad_icon_w1.get(), "waku1"},
-        {"log_pop", s.log_pop.get(), m.ad_icon_w1.get(), "waku1"},
-        {"atClear_pop", s.atClear_pop.get(), m.ad_450_375.get(), "waku3"},
-        {"atFail_pop", s.atFail_pop.get(), m.ad_450_375.get(), "waku3"},
-        {"continue_pop", s.continue_pop.get(), m.ad_450_375.get(), "waku3"},
-        {"fakeLoad_pop", s.fakeLoad_pop.get(), m.ad_450_375.get(), "waku3"},
-        {"happyEnd_pop/_in", inner(s.happyEnd_pop), m.ad_450_375.get(), "waku3"},
-        {"gauge_pop/_in", inner(s.gauge_pop), m.ad_450_375.get(), "waku3"},
-        {"menu_pop", s.menu_pop.get(), m.ad_450_375.get(), "waku3"},
-        {"titleBack_pop", s.titleBack_pop.get(), m.ad_300_250.get(), "waku4"},
+        {"info_bar", s.child<InfoBar>("info_bar"), m.ad_icon_w1.get(), "waku1"},
+        {"setting_pop", s.popUp<SettingPop>("setting_pop"), m.ad_icon_w1.get(), "waku1"},
+        {"log_pop", s.popUp<LogPop>("log_pop"), m.ad_icon_w1.get(), "waku1"},
+        {"atClear_pop", s.popUp<ATClearPop>("atClear_pop"), m.ad_450_375.get(), "waku3"},
+        {"atFail_pop", s.popUp<ATFailPop>("atFail_pop"), m.ad_450_375.get(), "waku3"},
+        {"continue_pop", s.popUp<ContinuePop>("continue_pop"), m.ad_450_375.get(), "waku3"},
+        {"fakeLoad_pop", s.popUp<FakeLoadPop>("fakeLoad_pop"), m.ad_450_375.get(), "waku3"},
+        {"happyEnd_pop/_in", inner(s.popUp<HappyEndPop>("happyEnd_pop")), m.ad_450_375.get(), "waku3"},
+        {"gauge_pop/_in", inner(s.popUp<GaugePop>("gauge_pop")), m.ad_450_375.get(), "waku3"},
+        {"menu_pop", s.popUp<MenuPop>("menu_pop"), m.ad_450_375.get(), "waku3"},
+        {"titleBack_pop", s.popUp<TitleBackPop>("titleBack_pop"), m.ad_300_250.get(), "waku4"},
     };
     int live = 0;
     for (const Screen& sc : screens) {
@@ -365,8 +363,8 @@ TEST_F(MainAds, AReplaySceneKeepsItsReservedFramesAsTheyAre) {
     g.settle();
     ASSERT_TRUE(m.gameScene2());
     ASSERT_FALSE(m.gameScene());
-    ASSERT_TRUE(replaySceneOf(m)->info_bar);
-    DisplayObject* waku = replaySceneOf(m)->info_bar->child("waku1");
+    ASSERT_TRUE(replaySceneOf(m)->child<InfoBar>("info_bar"));
+    DisplayObject* waku = replaySceneOf(m)->child<InfoBar>("info_bar")->child("waku1");
     ASSERT_TRUE(waku);
     const bool before = waku->visible();
     m._ad_disp_ok(*m.ad_icon_w1);

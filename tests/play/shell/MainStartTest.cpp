@@ -112,10 +112,11 @@ TEST_F(MainStart, TitleMenuStartsAGameAndTheGameBuildsInFourPolls) {
     while (!m.loadingMC()->switched) g.frames(1);
     EXPECT_EQ(g.record().get("gameStartFlg"), 1) << "written when the game scene is built";
     g.frames(4);
-    EXPECT_FALSE(gameSceneOf(m)->started) << "the build completes at the 4th poll; the start comes on the 5th frame";
+    EXPECT_FALSE(gameSceneOf(m)->hasStarted())
+        << "the build completes at the 4th poll; the start comes on the 5th frame";
     g.frames(1);
-    EXPECT_TRUE(gameSceneOf(m)->started);
-    EXPECT_EQ(gameSceneOf(m)->initCnt, GameScene::INIT_STAGES);
+    EXPECT_TRUE(gameSceneOf(m)->hasStarted());
+    EXPECT_TRUE(gameSceneOf(m)->_init()) << "built in its stages";
     g.settle();
     EXPECT_EQ(m.sceneName(), "game");
     EXPECT_EQ(g.countOnStage("title"), 0);
@@ -230,7 +231,7 @@ TEST_F(MainStart, TheGameStartsItsFooterWhenTheCurtainHasOpened) {
     Main& m = g.m();
     restoreWith(m, [&](GameState& state) { state.gameStartFlg = 1; });
     m.moveScene(Main::SCENE_GAME);
-    while (!(m.gameScene() && gameSceneOf(m)->started)) g.frames(1);
+    while (!(m.gameScene() && gameSceneOf(m)->hasStarted())) g.frames(1);
     ASSERT_TRUE(m.loadingMC());
     EXPECT_EQ(m.ad_fotter->StartFlg(), 0) << "not at the scene's start";
     int lastFrame = 0;

@@ -38,14 +38,15 @@ TEST_F(ChoiceScenario, TheFirstQuestionTakesEffectWhenItsCloseEnds) {
     game.settle();
     ASSERT_TRUE(game.m().gameScene());
     GameScene& scene = *gameSceneOf(game.m());
-    SelectPop& pop = *scene.select_pop;
+    SelectPop& pop = *scene.popUp<SelectPop>("select_pop");
     // Page by page, as the presses would advance it, up to the question.
     for (int n = 0; n < 40 && pop.stat == PopUp::STAT_CLOSED; ++n) {
         scene.toNext();
         game.frames(30);
     }
-    ASSERT_NE(pop.stat, PopUp::STAT_CLOSED) << "the question never opened; section " << game.m().state().sectionNo << " page "
-                                            << (scene.section ? scene.section->nowPageNo : -1);
+    ASSERT_NE(pop.stat, PopUp::STAT_CLOSED)
+        << "the question never opened; section " << game.m().state().sectionNo << " page "
+        << (scene.currentSection() ? scene.currentSection()->nowPageNo : -1);
     EXPECT_EQ(game.m().state().sectionNo, 0);
     ASSERT_EQ(pop.sentakuNum, 3);
     for (int f = 0; f < 60 && pop.stat != PopUp::STAT_OPENED; ++f) game.frames(1);

@@ -12,8 +12,6 @@
 namespace tavro::test {
 namespace {
 
-using EndScreens = PopupStage;
-
 // A bad-end section whose retry resumes at the given section.
 class BadEndSection : public Section {
 public:
@@ -25,9 +23,20 @@ public:
     int getBadEndContinueSectionNo() const override { return badEndContinueSectionNo; }
 };
 
+class EndScreens : public PopupStage {
+protected:
+    // Plays a bad-end section under the number no, whose retry resumes at continueNo.
+    void playBadEnd(int no, int continueNo) {
+        sections.add(Section::className(no), [continueNo](Main& m, GameHost* g, int) {
+            return std::make_shared<BadEndSection>(m, g, continueNo);
+        });
+        ASSERT_TRUE(scene->loadSection(no));
+    }
+};
+
 TEST_F(EndScreens, EndingShowsTheLogoBackgroundAndBackingOfItsRoute) {
     scene->openEndingPop(0);
-    EndingPop& pop = *scene->ending_pop;
+    EndingPop& pop = *scene->popUp<EndingPop>("ending_pop");
     struct Case {
         int endNo;
         bool faithful;
@@ -49,7 +58,7 @@ TEST_F(EndScreens, EndingShowsTheLogoBackgroundAndBackingOfItsRoute) {
 
 TEST_F(EndScreens, EndingRevealsItsButtonsOnTheirFramesAndLeavesForTheTitle) {
     scene->openEndingPop(1);
-    EndingPop& pop = *scene->ending_pop;
+    EndingPop& pop = *scene->popUp<EndingPop>("ending_pop");
     frames(42);
     ASSERT_EQ(pop.stat, PopUp::STAT_OPENED);
     struct Step {
@@ -85,7 +94,7 @@ TEST_F(EndScreens, EndingRevealsItsButtonsOnTheirFramesAndLeavesForTheTitle) {
 TEST_F(EndScreens, EndingInReplayNeverShowsTheTitleButton) {
     start(GameScene::PLAYMODE_REPLAY);
     scene->openEndingPop(4);
-    EndingPop& pop = *scene->ending_pop;
+    EndingPop& pop = *scene->popUp<EndingPop>("ending_pop");
     frames(42 + 310);
     EXPECT_EQ(pop.currentFrame(), EndingPop::FRAME_LAST);
     EXPECT_TRUE(pop.review_btn->visible());
@@ -94,7 +103,7 @@ TEST_F(EndScreens, EndingInReplayNeverShowsTheTitleButton) {
 
 TEST_F(EndScreens, ButtonsThatAreNotShownYetDoNothing) {
     scene->openEndingPop(0);
-    EndingPop& pop = *scene->ending_pop;
+    EndingPop& pop = *scene->popUp<EndingPop>("ending_pop");
     frames(42 + 100);
     const size_t mark = soundMark();
     tap(pop.title_btn);
@@ -109,7 +118,7 @@ TEST_F(EndScreens, BadEndRevealsRetryOnlyAtTheLastFrameOfEitherLayout) {
         SCOPED_TRACE(adsLive);
         start(GameScene::PLAYMODE_DEFAULT, adsLive);
         scene->openHappyEndPop(1);
-        HappyEndPop& pop = *scene->happyEnd_pop;
+        HappyEndPop& pop = *scene->popUp<HappyEndPop>("happyEnd_pop");
         const int last = adsLive ? HappyEndPop::FRAME_LAST : HappyEndPop::FRAME_LAST - HappyEndPop::NO_AD_LEAD;
         EXPECT_EQ(pop._in->totalFrames(), last);
         EXPECT_EQ(pop._in->child("waku3") != nullptr, adsLive);
@@ -134,13 +143,13 @@ TEST_F(EndScreens, BadEndAdPausesWhileTheRouteMapCoversIt) {
         SCOPED_TRACE(adsLive);
         start(GameScene::PLAYMODE_DEFAULT, adsLive);
         scene->openHappyEndPop(0);
-        HappyEndPop& pop = *scene->happyEnd_pop;
+        HappyEndPop& pop = *scene->popUp<HappyEndPop>("happyEnd_pop");
         frames(42 + 331);
         ASSERT_EQ(pop.compFlg, 1);
         ASSERT_EQ(m().ad_450_375->StartFlg(), 1);
         tap(pop.map_btn);
-        EXPECT_TRUE(scene->map_pop->_isActive());
-        EXPECT_GT(scene->childIndex(scene->map_pop.get()), scene->childIndex(&pop));
+        EXPECT_TRUE(scene->popUp("map_pop")->_isActive());
+        EXPECT_GT(scene->childIndex(scene->popUp<MapPop>("map_pop")), scene->childIndex(&pop));
         EXPECT_EQ(m().ad_450_375->StartFlg(), 0);
         EXPECT_EQ(pop.adStopFlg, 1);
         frames(20);
@@ -156,10 +165,10 @@ TEST_F(EndScreens, BadEndAdPausesWhileTheRouteMapCoversIt) {
 // that the play sequence does not hold keeps the saved position instead of writing -1.
 TEST_F(EndScreens, RetryWithoutTheAnimatedMapSwitchesAtOnceAndKeepsAMissingPosition) {
     ASSERT_EQ(m().state().tutoFlg, 0);
-    scene->section = std::make_shared<BadEndSection>(m(), scene.get(), 26);
+    playBadEnd(25, 26);
     restoreWith(m(), [&](GameState& state) { state.sequenceNo = 7; });
     scene->openHappyEndPop(0);
-    HappyEndPop& pop = *scene->happyEnd_pop;
+    HappyEndPop& pop = *scene->popUp<HappyEndPop>("happyEnd_pop");
     frames(42 + 331);
     const size_t mark = soundMark();
     tap(pop.retry_btn);
@@ -182,16 +191,16 @@ TEST_F(EndScreens, RetryThroughTheAnimatedMapResumesAtTheFirstPlaceOfTheRetrySec
         state.sequenceArray[6] = 5;
         state.sequenceNo = 9;
     });
-    scene->section = std::make_shared<BadEndSection>(m(), scene.get(), 5);
+    playBadEnd(21, 5);
     scene->openHappyEndPop(1);
-    HappyEndPop& pop = *scene->happyEnd_pop;
+    HappyEndPop& pop = *scene->popUp<HappyEndPop>("happyEnd_pop");
     frames(42 + 331);
     size_t mark = soundMark();
     tap(pop.retry_btn);
     EXPECT_EQ(soundsSince(mark), (std::vector<std::string>{"SE_SELECT", "SE_POP_OPEN"}));
     EXPECT_EQ(m().state().sequenceNo, 2);
     EXPECT_EQ(pop.checkMap2PopFlg, 1);
-    Map2Pop& map2 = *scene->map2_pop;
+    Map2Pop& map2 = *scene->popUp<Map2Pop>("map2_pop");
     EXPECT_EQ(map2.modeFlg, Map2Pop::MODE_BAD_END);
     EXPECT_EQ(scene->childIndex(&map2), long(scene->numChildren()) - 1);
     EXPECT_EQ(m().ad_450_375->StartFlg(), 0);
@@ -210,7 +219,7 @@ TEST_F(EndScreens, RetryThroughTheAnimatedMapResumesAtTheFirstPlaceOfTheRetrySec
 }
 
 TEST_F(EndScreens, AnimatedMapPlaysOncePerArmingAndShowsItsButtonAfterTheMarkerReturns) {
-    Map2Pop& map2 = *scene->map2_pop;
+    Map2Pop& map2 = *scene->popUp<Map2Pop>("map2_pop");
     map2._open();
     EXPECT_EQ(map2.stat, PopUp::STAT_CLOSED);  // not armed
     map2._set1(1, m().state().secInFlgArray, 3);
@@ -242,7 +251,7 @@ TEST_F(EndScreens, AnimatedMapPlaysOncePerArmingAndShowsItsButtonAfterTheMarkerR
 }
 
 TEST_F(EndScreens, AnimatedMapTeachesItselfInTutorialModeWithoutTheFeedAd) {
-    Map2Pop& map2 = *scene->map2_pop;
+    Map2Pop& map2 = *scene->popUp<Map2Pop>("map2_pop");
     map2._set1(2, m().state().secInFlgArray, 103);
     map2._set2(104, Map2Pop::MODE_TUTORIAL);
     map2._open();

@@ -15,7 +15,7 @@ using FlowPopups = PopupStage;
 TEST_F(FlowPopups, DayCardShowsItsDayFor101FramesThenClosesInTheSameFrame) {
     restoreWith(m(), [&](GameState& state) { state.chapterNo = 3; });
     scene->openDayStartPop(3);
-    DayStartPop& card = *scene->dayStart_pop;
+    DayStartPop& card = *scene->popUp<DayStartPop>("dayStart_pop");
     EXPECT_EQ(card._in->currentFrame(), 3);
     frames(100);
     EXPECT_TRUE(card.visible());
@@ -33,7 +33,7 @@ TEST_F(FlowPopups, DayCardShowsItsDayFor101FramesThenClosesInTheSameFrame) {
 
 TEST_F(FlowPopups, PrologueCardTakesOnePressOnceItWaitsAtFrame60AndSavesItsFlag) {
     scene->openStartPop();
-    StartPop& card = *scene->start_pop;
+    StartPop& card = *scene->popUp<StartPop>("start_pop");
     EXPECT_TRUE(card.text_mc->visible());
     frames(40);
     tap(&card);  // too early: still playing in
@@ -65,7 +65,7 @@ TEST_F(FlowPopups, PrologueCardTakesOnePressOnceItWaitsAtFrame60AndSavesItsFlag)
 
 TEST_F(FlowPopups, PrologueCardIgnoresPressesAfterTheFirst) {
     scene->openStartPop();
-    StartPop& card = *scene->start_pop;
+    StartPop& card = *scene->popUp<StartPop>("start_pop");
     frames(70);
     tap(&card);
     const int frame = card.currentFrame();
@@ -76,7 +76,7 @@ TEST_F(FlowPopups, PrologueCardIgnoresPressesAfterTheFirst) {
 
 TEST_F(FlowPopups, ContinueScreenPicksAPictureAtRandom) {
     scene->openContinuePop();
-    ContinuePop& pop = *scene->continue_pop;
+    ContinuePop& pop = *scene->popUp<ContinuePop>("continue_pop");
     for (auto [u, frame] : {std::pair{0.1, 1}, {0.9, 2}, {0.3, 1}}) {
         fixRandom(u);
         pop._open();
@@ -86,7 +86,7 @@ TEST_F(FlowPopups, ContinueScreenPicksAPictureAtRandom) {
 
 TEST_F(FlowPopups, ContinueButtonIsHiddenAndDeadFor272FramesThenRebuildsTheScene) {
     scene->openContinuePop();
-    ContinuePop& pop = *scene->continue_pop;
+    ContinuePop& pop = *scene->popUp<ContinuePop>("continue_pop");
     EXPECT_FALSE(pop.continue_logo->visible());
     frames(84);
     EXPECT_EQ(pop.stat, PopUp::STAT_OPENED);
@@ -115,7 +115,7 @@ TEST_F(FlowPopups, ContinueButtonIsHiddenAndDeadFor272FramesThenRebuildsTheScene
 TEST_F(FlowPopups, FakeLoadingFillsInAtLeast51FramesThenItsButtonCloses) {
     fixRandom(0.999);  // every step is 3 x 2
     scene->openFakeLoadPop();
-    FakeLoadPop& pop = *scene->fakeLoad_pop;
+    FakeLoadPop& pop = *scene->popUp<FakeLoadPop>("fakeLoad_pop");
     EXPECT_EQ(pop.currentFrame(), 2);  // ads are not live here
     frames(13);
     EXPECT_EQ(pop.gaugeStat, FakeLoadPop::GAUGE_STAT_IDLE);
@@ -149,7 +149,7 @@ TEST_F(FlowPopups, FakeLoadingFillsInAtLeast51FramesThenItsButtonCloses) {
 TEST_F(FlowPopups, FakeLoadingWithoutStepsNeverOffersItsButton) {
     fixRandom(0.0);
     scene->openFakeLoadPop();
-    FakeLoadPop& pop = *scene->fakeLoad_pop;
+    FakeLoadPop& pop = *scene->popUp<FakeLoadPop>("fakeLoad_pop");
     frames(600);
     EXPECT_EQ(pop.gaugePoint, 0);
     EXPECT_FALSE(pop.close_btn->visible());
@@ -163,7 +163,7 @@ TEST_F(FlowPopups, FakeLoadingRestartsAtEveryOpeningAndUsesTheAdLayoutWhenAdsAre
     start(GameScene::PLAYMODE_DEFAULT, true);
     fixRandom(0.999);
     scene->openFakeLoadPop();
-    FakeLoadPop& pop = *scene->fakeLoad_pop;
+    FakeLoadPop& pop = *scene->popUp<FakeLoadPop>("fakeLoad_pop");
     EXPECT_EQ(pop.currentFrame(), 1);
     frames(80);
     EXPECT_TRUE(pop.close_btn->visible());

@@ -1,7 +1,7 @@
 #pragma once
 // A game scene on the headless stage, built and started as the context would but with no story
-// section, so nothing advances unless a test asks. Its loop ticks its own popups and the ones a
-// test builds. Everything runs on the real context: sounds, ads, scene requests and the store are
+// section, so nothing advances unless a test asks. Its loop ticks its own popups; the ones a test
+// builds tick right after it. Everything runs on the real context: sounds, ads, scene requests and the store are
 // the game's own.
 #include <gtest/gtest.h>
 
@@ -21,9 +21,13 @@ namespace tavro::test {
 
 class PopupStage : public ::testing::Test {
 protected:
+    PopupStage() { registerSections(sections, {0}); }
     void SetUp() override { start(GameScene::PLAYMODE_DEFAULT); }
     void TearDown() override {
         if (game && scene) {
+            builtTicks_.reset();
+            for (const auto& p : built_) p->_remove();
+            built_.clear();
             scene->_remove();
             stage().removeChild(scene.get());
         }
@@ -35,7 +39,7 @@ protected:
         TearDown();
         scene.reset();
         game.reset();
-        game.emplace(dir.path());
+        game.emplace(dir.path(), Device{}, &sections);
         game->settle();
         if (adsLive) m().checkOKFlg = 1;
         scene = m().runtime().assets().make<GameScene>("GameScene", m(), playMode);
@@ -44,15 +48,18 @@ protected:
         scene->_init();
         scene->_init();
         scene->_start();
+        builtTicks_ = stage().addFrameListener([this] {
+            for (size_t i = 0; i < built_.size(); ++i) built_[i]->play_loop();
+        });
     }
 
     // Builds a popup as the scene builds those it makes on first use: on top, initialised, ticked.
     template <class T>
     std::shared_ptr<T> build(const char* symbol) {
         auto p = m().runtime().assets().make<T>(symbol, m(), *scene);
-        scene->popUpList.push_back(p.get());
         scene->addChild(p);
         p->_init();
+        built_.push_back(p);
         return p;
     }
 
@@ -84,8 +91,14 @@ protected:
     }
 
     TempDir dir;
+    // The section classes the scene builds from: the prologue's first, and those a test adds.
+    SectionClasses sections;
     std::optional<Game> game;
     std::shared_ptr<GameScene> scene;
+
+private:
+    std::vector<std::shared_ptr<PopUp>> built_;
+    FrameListenerHandle builtTicks_;
 };
 
 }  // namespace tavro::test

@@ -59,22 +59,22 @@ TEST_F(Banners, FailureAndClearWaitForATapThenStartTheAdThenWaitForTheClose) {
         SCOPED_TRACE("failure");
         const size_t s = mark();
         scene->openATFailPop();
-        ASSERT_TRUE(scene->atFail_pop);
-        playResultBanner(*scene->atFail_pop, "SE_AT_FAIL", ATFailPop::FRAME_AD, s);
+        ASSERT_TRUE(scene->popUp("atFail_pop"));
+        playResultBanner(*scene->popUp<ATFailPop>("atFail_pop"), "SE_AT_FAIL", ATFailPop::FRAME_AD, s);
     }
     {
         SCOPED_TRACE("clear");
         scene->flow().atTimeFlg = 2;  // a run just left
         const size_t s = mark();
         scene->openATClearPop();
-        ASSERT_TRUE(scene->atClear_pop);
-        playResultBanner(*scene->atClear_pop, "SE_AT_CLEAR", ATClearPop::FRAME_AD, s);
+        ASSERT_TRUE(scene->popUp("atClear_pop"));
+        playResultBanner(*scene->popUp<ATClearPop>("atClear_pop"), "SE_AT_CLEAR", ATClearPop::FRAME_AD, s);
     }
 }
 
 TEST_F(Banners, RemovingAResultBannerStopsItsAd) {
     scene->openATFailPop();
-    ATFailPop& pop = *scene->atFail_pop;
+    ATFailPop& pop = *scene->popUp<ATFailPop>("atFail_pop");
     pop.startAd();
     ASSERT_EQ(m().ad_450_375->StartFlg(), 1);
     pop._remove();
@@ -84,7 +84,7 @@ TEST_F(Banners, RemovingAResultBannerStopsItsAd) {
 TEST_F(Banners, StartBannerTakesATapOnceOpenedAndHandsOverToTheGauge) {
     const size_t s = mark();
     scene->openATStartPop();
-    ATStartPop& pop = *scene->atStart_pop;
+    ATStartPop& pop = *scene->popUp<ATStartPop>("atStart_pop");
     frames(18);
     EXPECT_EQ(pop.currentFrame(), 20);
     tapAt(320, 480);  // stopped, but the 20 frames of opening are not over
@@ -92,11 +92,11 @@ TEST_F(Banners, StartBannerTakesATapOnceOpenedAndHandsOverToTheGauge) {
     frames(1);
     ASSERT_EQ(pop.stat, PopUp::STAT_OPENED);
     EXPECT_TRUE(soundsSince(s).empty());  // no sound of its own
-    ASSERT_TRUE(scene->at_gauge);
-    EXPECT_FALSE(scene->at_gauge->_isActive());
+    ASSERT_TRUE(scene->child<ATGauge>("at_gauge"));
+    EXPECT_FALSE(scene->child<ATGauge>("at_gauge")->_isActive());
     tapAt(320, 900);
     EXPECT_EQ(pop.stat, PopUp::STAT_CLOSING);
-    EXPECT_TRUE(scene->at_gauge->_isActive());
+    EXPECT_TRUE(scene->child<ATGauge>("at_gauge")->_isActive());
     frames(11);
     EXPECT_EQ(pop.stat, PopUp::STAT_CLOSED);
     EXPECT_EQ(pop.currentFrame(), 30);  // played on to its stop
@@ -107,13 +107,13 @@ TEST_F(Banners, StartBannerTakesATapOnceOpenedAndHandsOverToTheGauge) {
 TEST_F(Banners, TimeoutBannerClosesItselfAndKeepsTheFailureBannerAway) {
     const size_t s = mark();
     scene->openATTimeoutPop();
-    ATTimeoutPop& pop = *scene->atTimeout_pop;
+    ATTimeoutPop& pop = *scene->popUp<ATTimeoutPop>("atTimeout_pop");
     EXPECT_EQ(soundsSince(s), std::vector<std::string>{"SE_AT_FAIL"});
     EXPECT_NE(stage().targetAt({320, 480}), &pop);  // nobody touches it
     frames(27);
     EXPECT_EQ(pop.stat, PopUp::STAT_OPENING);
     scene->openATFailPop();  // refused while the time-out banner is up
-    EXPECT_FALSE(scene->atFail_pop);
+    EXPECT_FALSE(scene->popUp("atFail_pop"));
     frames(1);  // opened on frame 28, and at once asked to close
     EXPECT_EQ(pop.stat, PopUp::STAT_CLOSING);
     int shown = 28;

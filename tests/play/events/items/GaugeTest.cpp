@@ -127,7 +127,7 @@ TEST_F(Gauge, FirstCommitOfTheGameGoesThroughTheTutorialAndAdvancesOnce) {
         state.gaugePoint = {95, 3};
         state.gaugeAddPoint = {10, -5};
     });
-    GaugePop& pop = *scene->gauge_pop;
+    GaugePop& pop = *scene->popUp<GaugePop>("gauge_pop");
     enter(COMMIT_SECTION);
     ASSERT_EQ(pop.stat, PopUp::STAT_OPENING);
     ASSERT_GT(framesUntilCloseButton(pop), 0);
@@ -137,8 +137,8 @@ TEST_F(Gauge, FirstCommitOfTheGameGoesThroughTheTutorialAndAdvancesOnce) {
     tap(*pop.close_btn);
     EXPECT_EQ(m().state().gaugePoint, (Points{100, 0}));  // held within 0 to 100
     EXPECT_EQ(m().state().gaugeAddPoint, (Points{0, 0}));
-    ASSERT_TRUE(scene->tuto1_pop);
-    Tuto1Pop& tuto = *scene->tuto1_pop;
+    ASSERT_TRUE(scene->popUp("tuto1_pop"));
+    Tuto1Pop& tuto = *scene->popUp<Tuto1Pop>("tuto1_pop");
     EXPECT_EQ(tuto.stat, PopUp::STAT_OPENING);
     EXPECT_EQ(tuto.helpFlg, 0);
     EXPECT_EQ(pop.stat, PopUp::STAT_OPENED);  // the result stays open beneath the card
@@ -182,9 +182,9 @@ TEST_F(Gauge, ChangeEffectPlaysItsSoundsOnTheirFramesThenTheResultOpensWithBothG
         state.gaugeAddPoint = {5, 7};
     });
     enter(EFFECT_SECTION);
-    ASSERT_TRUE(scene->gaugeEff_pop);
-    GaugeEffPop& pop = *scene->gaugeEff_pop;
-    EXPECT_EQ(scene->gauge_pop->stat, PopUp::STAT_CLOSED);
+    ASSERT_TRUE(scene->popUp("gaugeEff_pop"));
+    GaugeEffPop& pop = *scene->popUp<GaugeEffPop>("gaugeEff_pop");
+    EXPECT_EQ(scene->popUp("gauge_pop")->stat, PopUp::STAT_CLOSED);
     for (const char* copy : {"_in/gauge", "eff_mc/gauge"}) {
         auto* g = dynamic_cast<Container*>(pop.find(copy));
         ASSERT_TRUE(g) << copy;
@@ -205,8 +205,8 @@ TEST_F(Gauge, ChangeEffectPlaysItsSoundsOnTheirFramesThenTheResultOpensWithBothG
     EXPECT_FALSE(pop.isPlaying());
     EXPECT_EQ(pop.stat, PopUp::STAT_CLOSING);
     EXPECT_EQ(m().state().gaugeModeStat, Main::CHARA_NO_GAL);
-    EXPECT_EQ(scene->gauge_pop->_mode, Main::CHARA_NO_GAL);
-    EXPECT_TRUE(scene->gauge_pop->_in->child("gal_board")->visible());
+    EXPECT_EQ(scene->popUp<GaugePop>("gauge_pop")->_mode, Main::CHARA_NO_GAL);
+    EXPECT_TRUE(scene->popUp<GaugePop>("gauge_pop")->_in->child("gal_board")->visible());
 }
 
 TEST_F(Gauge, GalForecastIsCommittedUnshownInModeOneAndTheHelpCardNeverAdvances) {
@@ -217,15 +217,15 @@ TEST_F(Gauge, GalForecastIsCommittedUnshownInModeOneAndTheHelpCardNeverAdvances)
         state.gaugeAddPoint = {0, 6};
     });
     enter(COMMIT_SECTION);
-    ASSERT_GT(framesUntilCloseButton(*scene->gauge_pop), 0);
-    EXPECT_FALSE(scene->gauge_pop->_in->child("gal_board")->visible());
-    EXPECT_EQ(textOf(*scene->gauge_pop->_in, "point2/_in/point_text"), "");
-    tap(*scene->gauge_pop->close_btn);
+    ASSERT_GT(framesUntilCloseButton(*scene->popUp<GaugePop>("gauge_pop")), 0);
+    EXPECT_FALSE(scene->popUp<GaugePop>("gauge_pop")->_in->child("gal_board")->visible());
+    EXPECT_EQ(textOf(*scene->popUp<GaugePop>("gauge_pop")->_in, "point2/_in/point_text"), "");
+    tap(*scene->popUp<GaugePop>("gauge_pop")->close_btn);
     EXPECT_EQ(m().state().gaugePoint, (Points{50, 16}));
     frames(14);
     ASSERT_EQ(pageNo(), 1);
     scene->openTuto1Pop(1);
-    Tuto1Pop& tuto = *scene->tuto1_pop;
+    Tuto1Pop& tuto = *scene->popUp<Tuto1Pop>("tuto1_pop");
     EXPECT_EQ(tuto.helpFlg, 1);
     frames(14);
     const size_t s = mark();

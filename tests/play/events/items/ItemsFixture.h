@@ -61,9 +61,9 @@ protected:
     // The section entered and its first page applied, as an advance into it does.
     void enter(int sectionNo) {
         ASSERT_TRUE(scene->loadSection(sectionNo));
-        scene->section->_start();
+        scene->currentSection()->_start();
     }
-    int pageNo() const { return scene->section ? scene->section->nowPageNo : -1; }
+    int pageNo() const { return scene->currentSection() ? scene->currentSection()->nowPageNo : -1; }
     void TearDown() override {
         tickers_.clear();
         if (scene) scene->_remove();

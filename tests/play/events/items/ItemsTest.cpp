@@ -38,7 +38,7 @@ TEST(ItemProTable, NamesDescriptionsAndQuestionItems) {
 using ItemGet = ItemsFixture;
 
 TEST_F(ItemGet, ArmsOnItsSixthFrameAndTakesAPressOnlyThen) {
-    ItemGetPop& pop = *scene->itemGet_pop;
+    ItemGetPop& pop = *scene->popUp<ItemGetPop>("itemGet_pop");
     restoreWith(m(), [&](GameState& state) { state.itemTutoFlg = 1; });
     enter(GAIN_SECTION);  // the page gains the ticket and opens the card
     EXPECT_TRUE(ItemManager::getInstance().isExistItem(ItemPro::ITEM_TICKET));
@@ -60,15 +60,15 @@ TEST_F(ItemGet, ArmsOnItsSixthFrameAndTakesAPressOnlyThen) {
     EXPECT_EQ(pop.compFlg, 0);
     EXPECT_EQ(pop.stat, PopUp::STAT_CLOSING);
     EXPECT_EQ(pageNo(), 1);
-    EXPECT_FALSE(scene->tuto2_pop);
+    EXPECT_FALSE(scene->popUp("tuto2_pop"));
 }
 
 TEST_F(ItemGet, FirstGainOfTheGameShowsTheTutorialWhoseCloseAdvances) {
     enter(GAIN_SECTION);
     frames(6);
     tapAt(320, 480);
-    ASSERT_TRUE(scene->tuto2_pop);
-    Tuto2Pop& tuto = *scene->tuto2_pop;
+    ASSERT_TRUE(scene->popUp("tuto2_pop"));
+    Tuto2Pop& tuto = *scene->popUp<Tuto2Pop>("tuto2_pop");
     EXPECT_EQ(tuto.stat, PopUp::STAT_OPENING);
     EXPECT_EQ(pageNo(), 0);
     DisplayObject* btn = tuto.child("close_btn");
@@ -100,7 +100,7 @@ protected:
     void SetUp() override {
         ItemsFixture::SetUp();
         items().delAllItem();
-        pop = scene->item_pop;
+        pop = scene->popUp<ItemPop>("item_pop");
     }
     ItemManager& items() { return ItemManager::getInstance(); }
     void hold(std::initializer_list<int> nos) {
@@ -115,7 +115,7 @@ protected:
     int middleIcon() { return clipAt(*pop, "select_btn/_icon")->currentFrame() - 1; }
     DisplayObject& btn(const char* name) { return *pop->child(name); }
 
-    std::shared_ptr<ItemPop> pop;
+    ItemPop* pop = nullptr;
 };
 
 TEST_F(Carousel, OpensOverFifteenFramesAndIsOpenedOnTheSixteenth) {
@@ -253,14 +253,14 @@ TEST_F(Carousel, ItemQuestionTakesItsBranchAtThePressOrAtLoadWithoutTheItem) {
         items().delAllItem();
         for (int n : c.held) items().addItem(n);
         pop->selectNo = c.shown < 0 ? 0 : c.shown;
-        scene->vibration.stop();
+        for (int i = 0; i < 60 && scene->vibrationCountdown().running(); ++i) frames(1);  // the last shake is over
         scene->flow().atTimeFlg = 1;  // the run is under way: no start banner over the question
         const size_t s = mark();
         enter(c.section);
         if (c.shown < 0) {
             // Answered inside the page's loading: straight on to the next page, no popup, no sound.
             EXPECT_EQ(pageNo(), 1);
-            EXPECT_EQ(scene->section->selectNo, 2);
+            EXPECT_EQ(scene->currentSection()->selectNo, 2);
             EXPECT_EQ(pop->stat, PopUp::STAT_CLOSED);
             const auto heard = soundsSince(s);
             EXPECT_EQ(std::count(heard.begin(), heard.end(), "SE_POP_OPEN"), 0);
@@ -275,9 +275,9 @@ TEST_F(Carousel, ItemQuestionTakesItsBranchAtThePressOrAtLoadWithoutTheItem) {
         tap(btn("select_btn"));
         const std::string verdict = c.branch == 0 ? "SE_LIMQ_BEST" : "SE_LIMQ_BAD";
         EXPECT_EQ(soundsSince(t), (std::vector<std::string>{"SE_POP_CLOSE", "SE_ITEM_USE", verdict}));
-        EXPECT_EQ(scene->section->selectNo, c.branch);
+        EXPECT_EQ(scene->currentSection()->selectNo, c.branch);
         EXPECT_EQ(pageNo(), 1);  // the story goes on at the press, under the closing popup
-        EXPECT_EQ(scene->vibration.running(), c.branch == 0);  // the gauge hit shakes the scene
+        EXPECT_EQ(scene->vibrationCountdown().running(), c.branch == 0);  // the gauge hit shakes the scene
         EXPECT_EQ(pop->stat, PopUp::STAT_CLOSING);
         EXPECT_EQ(pop->selectFlg, 1);
         EXPECT_EQ(pop->currentLabel(), "FRAME_SELECT");

@@ -35,13 +35,13 @@ protected:
         Main& m = game.m();
         const Map2Pop* seen = nullptr;
         ASSERT_TRUE(player.play([&] {
-            Map2Pop* pop = m.gameScene() ? gameSceneOf(m)->map2_pop.get() : nullptr;
+            Map2Pop* pop = m.gameScene() ? gameSceneOf(m)->popUp<Map2Pop>("map2_pop") : nullptr;
             if (pop && pop->stat == PopUp::STAT_OPENING && pop != seen) {
                 openings.push_back({m.state().chapterNo, m.state().sectionNo, pop->modeFlg});
                 seen = pop;
             }
             if (pop && pop->stat == PopUp::STAT_CLOSED) seen = nullptr;
-            return m.state().sectionNo == 100 && m.gameScene() && gameSceneOf(m)->section;
+            return m.state().sectionNo == 100 && m.gameScene() && gameSceneOf(m)->currentSection();
         })) << player.where();
     }
 
@@ -93,7 +93,8 @@ TEST_F(RouteMapPlay, JumpFromTheGameRestoresTheSectionAndKeepsTheVisits) {
     StoryDriver player(game, {0, 0, 0, 1});
     Main& m = game.m();
     ASSERT_TRUE(player.play([&] {
-        return m.state().sectionNo == 5 && m.gameScene() && gameSceneOf(m)->section && !gameSceneOf(m)->isActiveAnyPopUp();
+        return m.state().sectionNo == 5 && m.gameScene() && gameSceneOf(m)->currentSection() &&
+               !gameSceneOf(m)->isActiveAnyPopUp();
     })) << player.where();
     const int seq3 = [&] {
         for (int i = 0; i < Main::SEQUENCE_NUM_MAX; ++i)
@@ -109,7 +110,7 @@ TEST_F(RouteMapPlay, JumpFromTheGameRestoresTheSectionAndKeepsTheVisits) {
     EXPECT_EQ(m.state().gaugePoint[0], 52) << "the prologue's -3 and day 1's first +5";
     restoreWith(m, [&](GameState& state) { state.loadOptionNGFlg = 0; });
     before->openMapPop();
-    MapPop& pop = *before->map_pop;
+    MapPop& pop = *before->popUp<MapPop>("map_pop");
     ASSERT_EQ(pop.mapNo, 1);
     // Section 3 stored its gauges when entered: its board shows the girlfriend's alone.
     auto* gauge = pop.mapField->_map->child<Clip>("idou1")->child<Clip>("text_board")->child<CharaGauge>("chara_gauge");
@@ -124,7 +125,8 @@ TEST_F(RouteMapPlay, JumpFromTheGameRestoresTheSectionAndKeepsTheVisits) {
     EXPECT_EQ(m.state().sequenceNo, seq3);
     EXPECT_EQ(pop.loadKakuninPop->stat, PopUp::STAT_OPENED);
     EXPECT_NE(m.loadingMC(), nullptr);
-    ASSERT_TRUE(waitFor(game, [&] { return m.gameScene() && gameSceneOf(m)->section && m.state().sectionNo == 3; }))
+    ASSERT_TRUE(
+        waitFor(game, [&] { return m.gameScene() && gameSceneOf(m)->currentSection() && m.state().sectionNo == 3; }))
         << "section " << m.state().sectionNo << " seq " << m.state().sequenceNo;
     EXPECT_EQ(m.state().sequenceNo, seq3);
     EXPECT_EQ(m.mainRecord().get("sequenceNo"), seq3) << "a continue after quitting starts here";
@@ -152,7 +154,8 @@ TEST_F(RouteMapPlay, JumpFromTheTitleSkipsTheConfirmationOnceTurnedOff) {
     ASSERT_EQ(pop->mapNo, 1);
     jumpThrough(game, *pop, 1);  // section 3
     EXPECT_EQ(pop->loadKakuninPop->stat, PopUp::STAT_CLOSED);
-    ASSERT_TRUE(waitFor(game, [&] { return m.gameScene() && gameSceneOf(m)->section && m.state().sectionNo == 3; }));
+    ASSERT_TRUE(
+        waitFor(game, [&] { return m.gameScene() && gameSceneOf(m)->currentSection() && m.state().sectionNo == 3; }));
     EXPECT_EQ(m.state().secInFlgArray[13], 1);  // visits stay
 }
 

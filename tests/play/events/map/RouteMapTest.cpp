@@ -24,7 +24,7 @@ std::vector<int> visitedFlags(std::initializer_list<int> visited) {
 Clip* mapChild(MapPop& pop, const std::string& name) { return pop.mapField->_map->child<Clip>(name); }
 
 TEST_F(RouteMapField, VisitedPartsLightAndOnlyPathSectionsShowJumpPoints) {
-    MapPop* pop = scene->map_pop.get();
+    MapPop* pop = scene->popUp<MapPop>("map_pop");
     std::vector<int> seq(Main::SEQUENCE_NUM_MAX, -1);
     seq[0] = 0;
     seq[1] = 26;
@@ -49,7 +49,7 @@ TEST_F(RouteMapField, VisitedPartsLightAndOnlyPathSectionsShowJumpPoints) {
 // Day 4's map with every jump point on the path: each opens closed, one board shows at a time,
 // the background closes them all and a reload builds them closed again.
 TEST_F(RouteMapField, JumpPointsOpenClosedAndShowOneBoardAtATime) {
-    MapPop* pop = scene->map_pop.get();
+    MapPop* pop = scene->popUp<MapPop>("map_pop");
     std::vector<int> seq(Main::SEQUENCE_NUM_MAX, -1);
     std::vector<int> visited(Main::SECTION_NUM, 0);
     int n = 0;
@@ -102,7 +102,7 @@ TEST_F(RouteMapField, JumpPointsOpenClosedAndShowOneBoardAtATime) {
 }
 
 TEST_F(RouteMapField, JumpAsksFirstThenStoresTheSwitchAndSkipsIt) {
-    MapPop* pop = scene->map_pop.get();
+    MapPop* pop = scene->popUp<MapPop>("map_pop");
     restoreWith(m(), [&](GameState& state) {
         state.sequenceArray[0] = 0;
         state.sequenceArray[1] = 1;
@@ -136,7 +136,7 @@ TEST_F(RouteMapField, JumpAsksFirstThenStoresTheSwitchAndSkipsIt) {
 }
 
 TEST_F(RouteMapField, WithTheSwitchOffTheBoardJumpsAtOnce) {
-    MapPop* pop = scene->map_pop.get();
+    MapPop* pop = scene->popUp<MapPop>("map_pop");
     restoreWith(m(), [&](GameState& state) {
         state.sequenceArray[0] = 0;
         state.secInFlgArray[0] = 1;
@@ -153,7 +153,7 @@ TEST_F(RouteMapField, WithTheSwitchOffTheBoardJumpsAtOnce) {
 }
 
 TEST_F(RouteMapField, AnsweringNoDropsTheBox) {
-    MapPop* pop = scene->map_pop.get();
+    MapPop* pop = scene->popUp<MapPop>("map_pop");
     restoreWith(m(), [&](GameState& state) { state.loadOptionNGFlg = 0; });
     scene->openMapPop();
     frames(14);
@@ -167,7 +167,7 @@ TEST_F(RouteMapField, AnsweringNoDropsTheBox) {
 
 // A tall map scrolls under the drag of the map or of the slider, each held within its range.
 TEST_F(RouteMapField, DraggingTheMapOrTheSliderScrollsWithinTheRange) {
-    MapPop* pop = scene->map_pop.get();
+    MapPop* pop = scene->popUp<MapPop>("map_pop");
     restoreWith(m(), [&](GameState& state) {
         state.chapterNo = 2;
         state.sectionNo = 100;
@@ -204,7 +204,7 @@ TEST_F(RouteMapField, DraggingTheMapOrTheSliderScrollsWithinTheRange) {
 
 // Both texts carry the section's preview; a section never entered has no gauges to show.
 TEST_F(RouteMapField, JumpPointCarriesThePreviewTextAndTheStoredGauges) {
-    MapPop* pop = scene->map_pop.get();
+    MapPop* pop = scene->popUp<MapPop>("map_pop");
     restoreWith(m(), [&](GameState& state) { state.sequenceArray[0] = 0; });
     pop->_set(0, visitedFlags({0}), m().state().sequenceArray, 0);
     pop->_open();
@@ -218,7 +218,7 @@ TEST_F(RouteMapField, JumpPointCarriesThePreviewTextAndTheStoredGauges) {
 }
 
 TEST_F(RouteMapField, AnimatedMapPansOntoTheNewSectionAndShowsClose) {
-    Map2Pop* pop = scene->map2_pop.get();
+    Map2Pop* pop = scene->popUp<Map2Pop>("map2_pop");
     restoreWith(m(), [&](GameState& state) {
         state.chapterNo = 2;
         state.secInFlgArray[101] = 1;

@@ -34,7 +34,7 @@ TEST(RouteMapFigures, LatestVisitedChapterStartSetsThePageCount) {
 }
 
 TEST_F(RouteMap, PagesRunFromTheFirstMapToTheLatestChapterReached) {
-    MapPop* pop = scene->map_pop.get();
+    MapPop* pop = scene->popUp<MapPop>("map_pop");
     pop->_set(3, flags({0, 1, 100, 200, 300, 400, 500, 1300}), m().state().sequenceArray, 0);
     pop->_open();
     frames(14);
@@ -50,7 +50,7 @@ TEST_F(RouteMap, PagesRunFromTheFirstMapToTheLatestChapterReached) {
 }
 
 TEST_F(RouteMap, NewGameShowsNoPageButtonsAndNothingComplete) {
-    MapPop* pop = scene->map_pop.get();
+    MapPop* pop = scene->popUp<MapPop>("map_pop");
     pop->_set(0, m().state().secInFlgArray, m().state().sequenceArray, 0);
     pop->_open();
     EXPECT_FALSE(pop->prev_btn->visible());
@@ -59,7 +59,7 @@ TEST_F(RouteMap, NewGameShowsNoPageButtonsAndNothingComplete) {
 }
 
 TEST_F(RouteMap, JumpGoesToTheFirstPlaceOfTheSectionAndIgnoresAbsentOnes) {
-    MapPop* pop = scene->map_pop.get();
+    MapPop* pop = scene->popUp<MapPop>("map_pop");
     std::vector<int> seq(Main::SEQUENCE_NUM_MAX, -1);
     seq[0] = 0;
     seq[1] = 1;

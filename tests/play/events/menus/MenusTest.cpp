@@ -24,7 +24,7 @@ TEST_F(Menus, MenuUsesTheAdLayoutOnlyWhenAdsAreLiveAndRunsItsAdWhileOpen) {
         SCOPED_TRACE(adsLive);
         start(GameScene::PLAYMODE_DEFAULT, adsLive);
         scene->openMenuPop();
-        MenuPop& menu = *scene->menu_pop;
+        MenuPop& menu = *scene->popUp<MenuPop>("menu_pop");
         EXPECT_EQ(menu.currentFrame(), adsLive ? 1 : 2);
         EXPECT_EQ(menu.child("waku3") != nullptr, adsLive);
         frames(13);
@@ -42,13 +42,14 @@ TEST_F(Menus, MenuUsesTheAdLayoutOnlyWhenAdsAreLiveAndRunsItsAdWhileOpen) {
 
 // Each menu button clicks, opens its popup and closes the menu in the same step.
 TEST_F(Menus, MenuButtonsOpenTheirPopupsOverTheClosingMenu) {
-    MenuPop& menu = *scene->menu_pop;
+    MenuPop& menu = *scene->popUp<MenuPop>("menu_pop");
     struct Case {
         DisplayObject* btn;
         PopUp* target;
     };
-    for (const Case& c : {Case{menu.home_btn, scene->titleBack_pop.get()}, Case{menu.log_btn, scene->log_pop.get()},
-                          Case{menu.setting_btn, scene->setting_pop.get()}}) {
+    for (const Case& c : {Case{menu.home_btn, scene->popUp<TitleBackPop>("titleBack_pop")},
+                          Case{menu.log_btn, scene->popUp<LogPop>("log_pop")},
+                          Case{menu.setting_btn, scene->popUp<SettingPop>("setting_pop")}}) {
         SCOPED_TRACE(c.btn->name());
         scene->openMenuPop();
         frames(14);
@@ -64,7 +65,7 @@ TEST_F(Menus, MenuButtonsOpenTheirPopupsOverTheClosingMenu) {
 
 TEST_F(Menus, MenuButtonsIgnoreALongPress) {
     scene->openMenuPop();
-    MenuPop& menu = *scene->menu_pop;
+    MenuPop& menu = *scene->popUp<MenuPop>("menu_pop");
     frames(14);
     const size_t mark = soundMark();
     const Rect r = menu.close_btn->stageBounds();
@@ -81,7 +82,7 @@ TEST_F(Menus, BackToTitleAsksByPlayModeAndYesGoesToTheTitle) {
         SCOPED_TRACE(mode);
         start(mode);
         scene->openTitleBackPop();
-        TitleBackPop& pop = *scene->titleBack_pop;
+        TitleBackPop& pop = *scene->popUp<TitleBackPop>("titleBack_pop");
         EXPECT_EQ(pop._text->text(), mode == GameScene::PLAYMODE_DEFAULT ? "ホーム画面へ戻りますか？" : "再生を終了しますか？");
         EXPECT_EQ(m().ad_300_250->StartFlg(), 1);  // at once, while it fades in
         frames(14);
@@ -95,7 +96,7 @@ TEST_F(Menus, BackToTitleAsksByPlayModeAndYesGoesToTheTitle) {
 }
 
 TEST_F(Menus, BackToTitleBackgroundAnswersLikeNo) {
-    TitleBackPop& pop = *scene->titleBack_pop;
+    TitleBackPop& pop = *scene->popUp<TitleBackPop>("titleBack_pop");
     for (bool onBackground : {true, false}) {
         SCOPED_TRACE(onBackground);
         scene->openTitleBackPop();
@@ -124,8 +125,8 @@ TEST_F(Menus, BackToTitleOpensAboveAnOpenEndingScreenInAReplay) {
     scene->openEndingPop(0);
     frames(42 + 310);
     scene->openTitleBackPop();
-    TitleBackPop& pop = *scene->titleBack_pop;
-    EXPECT_GT(scene->childIndex(&pop), scene->childIndex(scene->ending_pop.get()));
+    TitleBackPop& pop = *scene->popUp<TitleBackPop>("titleBack_pop");
+    EXPECT_GT(scene->childIndex(&pop), scene->childIndex(scene->popUp<EndingPop>("ending_pop")));
     frames(14);
     tap(pop.yes_btn);
     EXPECT_EQ(m().nextSceneNo(), Main::SCENE_TITLE);
@@ -134,7 +135,7 @@ TEST_F(Menus, BackToTitleOpensAboveAnOpenEndingScreenInAReplay) {
 TEST_F(Menus, SettingsSwitchAndStoreMusicEffectsSpeedAndJumpConfirmation) {
     restoreWith(m(), [&](GameState& state) { state.textSpeed = 1; });
     scene->openSettingPop();
-    SettingPop& pop = *scene->setting_pop;
+    SettingPop& pop = *scene->popUp<SettingPop>("setting_pop");
     frames(14);
     EXPECT_EQ(m().ad_icon_w1->StartFlg(), 1);
     EXPECT_EQ(pop.textSpeed_btn->currentFrame(), 2);
@@ -183,7 +184,7 @@ TEST_F(Menus, SettingsAreHeardAtOnceAndOutlastARestart) {
 
     scene->openSettingPop();
     frames(14);
-    SettingPop& pop = *scene->setting_pop;
+    SettingPop& pop = *scene->popUp<SettingPop>("setting_pop");
     tap(pop.bgm_btn);
     EXPECT_TRUE(mixer->playing(music));
     EXPECT_DOUBLE_EQ(mixer->volume(music), 0);
@@ -204,7 +205,7 @@ TEST_F(Menus, SettingsAreHeardAtOnceAndOutlastARestart) {
     EXPECT_EQ(m().state().loadOptionNGFlg, 1);
     scene->openSettingPop();
     frames(14);
-    SettingPop& again = *scene->setting_pop;
+    SettingPop& again = *scene->popUp<SettingPop>("setting_pop");
     EXPECT_EQ(again.bgm_btn->currentFrame(), 2);
     EXPECT_EQ(again.se_btn->currentFrame(), 2);
     EXPECT_EQ(again.textSpeed_btn->currentFrame(), 2);
@@ -229,8 +230,8 @@ TEST_F(Menus, CloseButtonsCountOnlyOnceOpened) {
         void (GameScene::*open)();
         PopUp* pop;
     };
-    for (const Case& c : {Case{&GameScene::openLogPop, scene->log_pop.get()},
-                          Case{&GameScene::openMapHelpPop, scene->mapHelp_pop.get()}}) {
+    for (const Case& c : {Case{&GameScene::openLogPop, scene->popUp<LogPop>("log_pop")},
+                          Case{&GameScene::openMapHelpPop, scene->popUp<MapHelpPop>("mapHelp_pop")}}) {
         DisplayObject* closeBtn = c.pop->child("close_btn");
         (scene.get()->*c.open)();
         frames(6);

@@ -79,12 +79,12 @@ protected:
             state.sequenceNo = int(history.size());
         });
         ASSERT_TRUE(scene->loadSection(current));
-        scene->section->nowPageNo = page;
+        scene->currentSection()->nowPageNo = page;
     }
     LogPop& openLog() {
         scene->openLogPop();
         game->frames(14);
-        return *scene->log_pop;
+        return *scene->popUp<LogPop>("log_pop");
     }
 
     Main& m() { return game->m(); }
@@ -130,7 +130,7 @@ TEST_F(Backlog, ListsThePlayedSectionsWithHeadingsThenTheCurrentOneUpToItsPage) 
         SCOPED_TRACE(testing::PrintToString(c.history));
         playing(c.history, c.current, c.page);
         EXPECT_EQ(openLog().dispLogText, c.expected);
-        EXPECT_EQ(scene->log_pop->log_text->htmlText(), c.expected);
+        EXPECT_EQ(scene->popUp<LogPop>("log_pop")->log_text->htmlText(), c.expected);
         scene->closeLogPop();
         game->frames(14);
     }
@@ -155,12 +155,12 @@ TEST_F(Backlog, OpeningChangesNothingOfThePlay) {
     playing({0, 5}, 100, 2);
     const int sectionNo = m().state().sectionNo;
     const std::vector<int> sequence = m().state().sequenceArray;
-    const Section* current = scene->section.get();
+    const Section* current = scene->currentSection();
     openLog();
     EXPECT_EQ(m().state().sectionNo, sectionNo);
     EXPECT_EQ(m().state().sequenceArray, sequence);
-    EXPECT_EQ(scene->section.get(), current);
-    EXPECT_EQ(scene->section->nowPageNo, 2);
+    EXPECT_EQ(scene->currentSection(), current);
+    EXPECT_EQ(scene->currentSection()->nowPageNo, 2);
 }
 
 TEST_F(Backlog, OpensAtTheEndAndScrollsByButtonsWheelAndPointer) {
@@ -236,7 +236,7 @@ TEST_F(Backlog, TallScreenGivesTheTextTheExtraHeight) {
     ASSERT_LT(Main::stdY, 0);
     const double dy = Main::stdY;
     auto asBuilt = m().runtime().assets().make<LogPop>("LogPop", m(), *scene);
-    const LogPop& log = *scene->log_pop;
+    const LogPop& log = *scene->popUp<LogPop>("log_pop");
     EXPECT_DOUBLE_EQ(log.log_text->y(), asBuilt->log_text->y() + dy);
     EXPECT_DOUBLE_EQ(log.log_text->height(), asBuilt->log_text->height() - 2 * dy);
     EXPECT_DOUBLE_EQ(log.kakushi_up->y(), asBuilt->kakushi_up->y() + dy);

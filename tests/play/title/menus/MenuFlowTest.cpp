@@ -47,21 +47,23 @@ protected:
     // The bar is in and no popup is up: the page waits for the player.
     bool calm() {
         GameScene& g = scene();
-        if (!g.info_bar->visible() || g.info_bar->y() != g.info_bar->stdY2) return false;
-        for (PopUp* p : g.popUpList)
+        if (!g.child<InfoBar>("info_bar")->visible() ||
+            g.child<InfoBar>("info_bar")->y() != g.child<InfoBar>("info_bar")->stdY2)
+            return false;
+        for (PopUp* p : g.popUps())
             if (p && p->_isActive()) return false;
         // Nothing else (a first-time tutorial) lies over the menu button.
-        const Rect b = g.info_bar->menu_btn->stageBounds();
+        const Rect b = g.child<InfoBar>("info_bar")->menu_btn->stageBounds();
         for (DisplayObject* t = game->rt->stage().hitTarget({b.x + b.width / 2, b.y + b.height / 2}); t;
              t = t->parent())
-            if (t == g.info_bar->menu_btn) return true;
+            if (t == g.child<InfoBar>("info_bar")->menu_btn) return true;
         return false;
     }
     // Opens the menu from the info bar's button once the bar has slid in.
     void openMenu() {
         for (int i = 0; i < 60 && !calm(); ++i) game->frames(1);
-        tap(scene().info_bar->menu_btn);
-        ASSERT_TRUE(scene().menu_pop->_isActive());
+        tap(scene().child<InfoBar>("info_bar")->menu_btn);
+        ASSERT_TRUE(scene().popUp("menu_pop")->_isActive());
         game->frames(14);
     }
 
@@ -73,15 +75,15 @@ protected:
 TEST_F(MenuFlow, BacklogListsTheLinesReadSoFarWithTheirHeadings) {
     StoryDriver player(*game, {0});
     ASSERT_TRUE(player.playUntilStarted(1)) << player.where();
-    ASSERT_TRUE(player.play([&] { return scene().section->nowPageNo >= 3 && calm(); })) << player.where();
-    const int page = scene().section->nowPageNo;
+    ASSERT_TRUE(player.play([&] { return scene().currentSection()->nowPageNo >= 3 && calm(); })) << player.where();
+    const int page = scene().currentSection()->nowPageNo;
     const std::vector<int> history(game->m().state().sequenceArray.begin(),
                                    game->m().state().sequenceArray.begin() + game->m().state().sequenceNo);
     ASSERT_EQ(history, (std::vector<int>{0, 23, 26, 36}));
 
     openMenu();
-    tap(scene().menu_pop->log_btn);
-    LogPop& log = *scene().log_pop;
+    tap(scene().popUp<MenuPop>("menu_pop")->log_btn);
+    LogPop& log = *scene().popUp<LogPop>("log_pop");
     game->frames(14);
     ASSERT_EQ(log.stat, PopUp::STAT_OPENED);
     const std::string shown = log.log_text->text();
@@ -115,7 +117,7 @@ TEST_F(MenuFlow, BacklogListsTheLinesReadSoFarWithTheirHeadings) {
     tap(log.close_btn);
     game->frames(14);
     EXPECT_FALSE(log._isActive());
-    EXPECT_EQ(scene().section->nowPageNo, page);
+    EXPECT_EQ(scene().currentSection()->nowPageNo, page);
 }
 
 // Home from the menu, no, then home again and yes: the title comes back, and the story resumes
@@ -126,21 +128,21 @@ TEST_F(MenuFlow, BackToTitleFromTheMenuAndIntoTheSameSectionAgain) {
     ASSERT_TRUE(player.play([&] { return calm(); })) << player.where();
 
     openMenu();
-    tap(scene().menu_pop->home_btn);
-    TitleBackPop& ask = *scene().titleBack_pop;
+    tap(scene().popUp<MenuPop>("menu_pop")->home_btn);
+    TitleBackPop& ask = *scene().popUp<TitleBackPop>("titleBack_pop");
     EXPECT_TRUE(ask._isActive());
     EXPECT_EQ(ask._text->text(), "ホーム画面へ戻りますか？");
     game->frames(14);
-    EXPECT_FALSE(scene().menu_pop->_isActive());
+    EXPECT_FALSE(scene().popUp("menu_pop")->_isActive());
     tap(ask.no_btn);
     game->frames(14);
     EXPECT_FALSE(ask._isActive());
-    EXPECT_TRUE(scene().info_bar->visible());
+    EXPECT_TRUE(scene().child<InfoBar>("info_bar")->visible());
 
     openMenu();
-    tap(scene().menu_pop->home_btn);
+    tap(scene().popUp<MenuPop>("menu_pop")->home_btn);
     game->frames(14);
-    tap(scene().titleBack_pop->yes_btn);
+    tap(scene().popUp<TitleBackPop>("titleBack_pop")->yes_btn);
     game->settle();
     EXPECT_EQ(game->countOnStage("title"), 1);
     EXPECT_EQ(game->countOnStage("game"), 0);
@@ -152,7 +154,7 @@ TEST_F(MenuFlow, BackToTitleFromTheMenuAndIntoTheSameSectionAgain) {
     ASSERT_EQ(game->counts.gamesBuilt, built + 1);
     EXPECT_EQ(game->m().state().sectionNo, FIRST_ANSWERED);
     ASSERT_NE(game->m().gameScene(), nullptr);
-    EXPECT_EQ(gameSceneOf(game->m())->section->nowPageNo, 0);
+    EXPECT_EQ(gameSceneOf(game->m())->currentSection()->nowPageNo, 0);
 }
 
 }  // namespace

@@ -114,22 +114,23 @@ TEST_F(Title, PlaythroughFromLaunchBackToTheTitleAndContinue) {
     game->settle();
     ASSERT_TRUE(m().gameScene());
     GameScene& g = *gameSceneOf(m());
-    for (int i = 0; i < 600 && !(g.section && g.section->nowPageNo >= 2 && g.info_bar->visible() &&
-                                  g.info_bar->y() == g.info_bar->stdY2);
+    for (int i = 0; i < 600 && !(g.currentSection() && g.currentSection()->nowPageNo >= 2 &&
+                                 g.child<InfoBar>("info_bar")->visible() &&
+                                 g.child<InfoBar>("info_bar")->y() == g.child<InfoBar>("info_bar")->stdY2);
          ++i) {
         if (i % 6 == 0) game->press(320, 880);
         if (i % 6 == 1) game->release(320, 880);
         game->frames(1);
     }
-    ASSERT_GE(g.section->nowPageNo, 2);
+    ASSERT_GE(g.currentSection()->nowPageNo, 2);
     const int sectionNo = m().state().sectionNo;
     game->frames(10);
-    tap(g.info_bar->menu_btn);
-    ASSERT_TRUE(g.menu_pop->_isActive());
+    tap(g.child<InfoBar>("info_bar")->menu_btn);
+    ASSERT_TRUE(g.popUp("menu_pop")->_isActive());
     game->frames(14);
-    tap(g.menu_pop->home_btn);
+    tap(g.popUp<MenuPop>("menu_pop")->home_btn);
     game->frames(14);
-    tap(g.titleBack_pop->yes_btn);
+    tap(g.popUp<TitleBackPop>("titleBack_pop")->yes_btn);
     game->settle();
     ASSERT_TRUE(m().titleScene());
     EXPECT_EQ(game->countOnStage("game"), 0);
@@ -279,7 +280,7 @@ TEST_F(Gallery, OnlyAClearedEndingStartsItsReplay) {
     EXPECT_EQ(m().nextSceneNo(), Main::SCENE_GAME2);
     for (int i = 0; i < 200 && m().loadingMC() && !m().loadingMC()->switched; ++i) game->frames(1);
     ASSERT_TRUE(m().gameScene2());
-    EXPECT_EQ(replaySceneOf(m())->playMode, GameScene::PLAYMODE_REPLAY);
+    EXPECT_EQ(replaySceneOf(m())->getPlayMode(), GameScene::PLAYMODE_REPLAY);
 }
 
 TEST_F(Title, ThreeConfirmationsEraseEverythingButFastTapsDoNot) {
