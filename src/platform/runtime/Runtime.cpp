@@ -6,15 +6,12 @@
 #include <iterator>
 #include <thread>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "audio/AudioMixer.h"
 #include "display/Stage.h"
 #include "render/Renderer.h"
 #include "runtime/DesktopBackend.h"
 #include "runtime/HeadlessBackend.h"
+#include "runtime/HeapRelease.h"
 #include "runtime/TreeDump.h"
 #include "services/Services.h"
 #include "text/FontBook.h"
@@ -235,11 +232,7 @@ void Runtime::draw() {
 
 // Start-up leaves free memory behind in the heaps of the threads that read the library (their
 // parse trees); once the first frame is up it goes back to the system, some megabytes at rest.
-void Runtime::releaseStartMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
+void Runtime::releaseStartMemory() { HeapRelease::releaseNow(); }
 
 nlohmann::json Runtime::state() const {
     using nlohmann::json;

@@ -26,6 +26,7 @@
 
 #include "assets/AssetLibrary.h"
 #include "runtime/Backend.h"
+#include "runtime/HeapRelease.h"
 
 namespace tavro {
 
@@ -114,6 +115,7 @@ private:
     void releaseStartMemory();
     void drawOverlay(Canvas& canvas);
 
+    HeapRelease heap_;  // first: it sets the allocator up before the rest allocates
     Config config_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Clock> clock_;

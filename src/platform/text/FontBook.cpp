@@ -69,7 +69,7 @@ GlyphBitmap coverageOf(SDL_Surface* s, int offsetX) {
 
 struct FontBook::Face {
     TTF_Font* font = nullptr;
-    FontMetrics metrics;
+    int px = 0;  // the size it is set to
     ~Face() {
         if (font) TTF_CloseFont(font);
     }
@@ -125,32 +125,46 @@ FontBook::FontBook(std::string path) : path_(std::move(path)) {
     try {
         face(kProbeSize, false);  // fail now, at start, if the file is not a usable font
     } catch (...) {
-        faces_.clear();
+        for (auto& f : faces_) f.reset();
         TTF_Quit();
         throw;
     }
 }
 
 FontBook::~FontBook() {
-    faces_.clear();  // fonts close before the library does
+    for (auto& f : faces_) f.reset();  // fonts close before the library does
     TTF_Quit();
 }
 
 FontBook::Face& FontBook::face(int px, bool bold) {
-    const uint32_t key = (uint32_t(px) << 1) | uint32_t(bold);
-    if (auto it = faces_.find(key); it != faces_.end()) return *it->second;
-    auto f = std::make_unique<Face>();
-    f->font = TTF_OpenFontIndex(path_.c_str(), px, 0);  // face 0 of the collection
-    if (!f->font) throw std::runtime_error(cannotOpen(path_, TTF_GetError()));
-    TTF_SetFontKerning(f->font, 0);  // pens advance glyph by glyph, as the layout measures
-    TTF_SetFontHinting(f->font, TTF_HINTING_NORMAL);
-    if (bold) TTF_SetFontStyle(f->font, TTF_STYLE_BOLD);
-    f->metrics.ascent = TTF_FontAscent(f->font);
-    f->metrics.descent = TTF_FontHeight(f->font) - f->metrics.ascent;  // the full line, as glyphs are rendered
-    return *faces_.emplace(key, std::move(f)).first->second;
+    std::unique_ptr<Face>& f = faces_[bold ? 1 : 0];
+    if (f && f->px == px) return *f;
+    if (f) {
+        if (TTF_SetFontSize(f->font, px) != 0) throw std::runtime_error(cannotOpen(path_, TTF_GetError()));
+        f->px = px;
+        return *f;
+    }
+    auto opened = std::make_unique<Face>();
+    opened->font = TTF_OpenFontIndex(path_.c_str(), px, 0);  // face 0 of the collection
+    if (!opened->font) throw std::runtime_error(cannotOpen(path_, TTF_GetError()));
+    opened->px = px;
+    TTF_SetFontKerning(opened->font, 0);  // pens advance glyph by glyph, as the layout measures
+    TTF_SetFontHinting(opened->font, TTF_HINTING_NORMAL);
+    if (bold) TTF_SetFontStyle(opened->font, TTF_STYLE_BOLD);
+    f = std::move(opened);
+    return *f;
 }
 
-const FontMetrics& FontBook::metrics(double size, bool bold) { return face(pixelSize(size), bold).metrics; }
+const FontMetrics& FontBook::metrics(double size, bool bold) {
+    const int px = pixelSize(size);
+    const uint32_t key = (uint32_t(px) << 1) | uint32_t(bold);
+    if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+    TTF_Font* font = face(px, bold).font;
+    FontMetrics m;
+    m.ascent = TTF_FontAscent(font);
+    m.descent = TTF_FontHeight(font) - m.ascent;  // the full line, as glyphs are rendered
+    return metrics_.emplace(key, m).first->second;
+}
 
 int FontBook::advance(double size, bool bold, char32_t cp) {
     const int px = pixelSize(size);
@@ -162,7 +176,11 @@ int FontBook::advance(double size, bool bold, char32_t cp) {
     return adv;
 }
 
-bool FontBook::hasGlyph(char32_t cp) { return TTF_GlyphIsProvided32(face(pixelSize(12), false).font, cp) != 0; }
+bool FontBook::hasGlyph(char32_t cp) {
+    // Any size will do: whether the font has the glyph does not depend on it.
+    std::unique_ptr<Face>& f = faces_[0];
+    return TTF_GlyphIsProvided32((f ? *f : face(pixelSize(12), false)).font, cp) != 0;
+}
 
 namespace {
 

@@ -66,11 +66,15 @@ private:
         uint64_t used = 0;
     };
     explicit FontBook(std::string path);
+    // The style's one face, set to the size. Each open face holds its own copy of the font's
+    // tables (half a megabyte for this font, and the shaper's as much again), so the sizes share
+    // it: a size change costs microseconds, and happens only when a glyph is not cached yet.
     Face& face(int px, bool bold);
     void makeRoom(size_t bytes);
 
     std::string path_;
-    std::unordered_map<uint32_t, std::unique_ptr<Face>> faces_;  // by (size, bold)
+    std::unique_ptr<Face> faces_[2];                           // regular, bold
+    std::unordered_map<uint32_t, FontMetrics> metrics_;        // by (size, bold)
     std::unordered_map<uint64_t, int> advances_;                 // by (size, bold, code point)
     std::unordered_map<uint64_t, CachedGlyph> glyphs_;
     size_t glyphBytes_ = 0;
