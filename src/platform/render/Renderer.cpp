@@ -251,13 +251,18 @@ bool Renderer::drawRegions(const Stage& stage, const Overlay& overlay, const Mat
     return true;
 }
 
-void Renderer::drawRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, const PixelRect& r) {
+// Draws from here on clip to r, which starts cleared to the stage colour.
+void Renderer::clearRegion(const PixelRect& r) {
     canvas_->setRegion(r.x, r.y, r.w, r.h);
     SDL_Rect area{r.x, r.y, r.w, r.h};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
     SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::drawRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, const PixelRect& r) {
+    clearRegion(r);
     stage.render(*canvas_, stageToPixels, 1);
     if (overlay) {
         StageCanvas mapped(*canvas_, stageToPixels);
@@ -327,12 +332,7 @@ bool Renderer::makeUnder(const Stage& stage, const Matrix& stageToPixels, const 
 
 void Renderer::drawUnderRegion(const Stage& stage, const Overlay&, const Matrix& stageToPixels, const PixelRect& r) {
     SDL_SetRenderTarget(renderer_, under_->texture.get());
-    canvas_->setRegion(r.x, r.y, r.w, r.h);
-    SDL_Rect area{r.x, r.y, r.w, r.h};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
-    SDL_RenderFillRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clearRegion(r);
     setPart(canvas_->part.cut, true);
     stage.render(*canvas_, stageToPixels, 1);
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -93,6 +93,7 @@ private:
     void drawWith(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels);
     bool drawRegions(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
                      std::vector<PixelRect>& regions, RegionDraw draw);
+    void clearRegion(const PixelRect& r);
     void drawRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, const PixelRect& r);
     // The stage's cut when it is shown on this stage; null otherwise.
     const DisplayObject* shownCut(const Stage& stage) const;
