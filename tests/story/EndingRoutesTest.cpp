@@ -11,19 +11,13 @@
 #include "story/RouteSolver.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
+#include "support/Sanitized.h"
 
 namespace tavro::test {
 namespace {
 
 const std::vector<int> kEveryBadEnd = {0, 1, 2, 3, 4, 5};
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
 // A whole game takes minutes under the sanitizers; there only the tight ending 5 and ending 1,
 // whose route passes every bad end, are played; the optimised build plays all six.
 bool playedHere(int endNo) { return !kSanitized || endNo == 5 || endNo == 1; }

@@ -17,18 +17,11 @@
 #include "story/RouteSolver.h"
 #include "story/StoryDriver.h"
 #include "story/StoryFixture.h"
+#include "support/Sanitized.h"
 #include "time/Random.h"
 
 namespace tavro::test {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
 
 constexpr int kEnding = 4;
 // The title as the short play run has it: past the opening, then the new game.
