@@ -27,6 +27,7 @@
 #include "events/Map2Pop.h"
 #include "engine/PhonePop.h"
 #include "services/RecordStore.h"
+#include "support/AdHost.h"
 #include "audio/AudioMixer.h"
 #include "shell/BgmMaster.h"
 #include "shell/ItemManager.h"
@@ -655,7 +656,15 @@ TEST_F(SceneTest, AnItemQuestionWithoutTheItemAdvancesInsideItsOwnPage) {
 
 // The scene's clip carries every display it finds by name; without live ads the board, the map
 // button and the save mark stand lower; the replay's close button is hidden in normal play.
-TEST_F(SceneTest, TheSceneFindsItsDisplaysAndPlacesThemByTheAds) {
+// On a device whose ad host has not answered yet: a test brings the ads up.
+class SceneWithAds : public SceneTest {
+protected:
+    SceneWithAds() { device.adHost = ads.url(); }
+    void TearDown() override { game.reset(); }  // before its ad host goes
+    AdHost ads;
+};
+
+TEST_F(SceneWithAds, TheSceneFindsItsDisplaysAndPlacesThemByTheAds) {
     def(0);
     GameScene& g = play(0, 0);
     const AssetNeed need{"GameScene",
@@ -681,15 +690,14 @@ TEST_F(SceneTest, TheSceneFindsItsDisplaysAndPlacesThemByTheAds) {
     DisplayObject& mapBtn = *g.child<MapBtn>("map_btn");
     Clip& saveMark = *g.child<Clip>("save_mc");
     const double boardLow = board.y(), mapLow = mapBtn.y(), markLow = saveMark.y();
-    m().checkOKFlg = 1;  // the ads come up: the three rise to their places on the next step
+    ASSERT_TRUE(ads.bringUp(m()));  // the ads come up: the three rise to their places on the next step
     frames(1);
     EXPECT_EQ(boardLow - board.y(), GameScene::NO_AD_DROP);
     EXPECT_EQ(mapLow - mapBtn.y(), GameScene::NO_AD_DROP);
     EXPECT_EQ(markLow - saveMark.y(), GameScene::NO_AD_DROP);
     EXPECT_FALSE(g.child("close_btn")->visible());
     // The app line is the configured base address, scheme and all, as on the title's share.
-    m().domain = "https://ads.example/";
-    EXPECT_EQ(g.shareMessage("结局"), "Tavro\n结局\nアプリ：https://ads.example/qx-tavro\n\n");
+    EXPECT_EQ(g.shareMessage("结局"), "Tavro\n结局\nアプリ：" + ads.url() + "/qx-tavro\n\n");
 }
 
 // A popup built while the list is walked first ticks on the next frame: here the failure banner,

@@ -65,7 +65,7 @@ protected:
     // Boots the game at the title, then opens a game scene at the given place.
     GameScene& play(int chapterNo, int sectionNo, int mode = GameScene::PLAYMODE_NORMAL) {
         if (!game) {
-            game = std::make_unique<Game>(dir.path(), Device{}, &sections);
+            game = std::make_unique<Game>(dir.path(), device, &sections);
             game->settle();
         }
         restoreWith(m(), [&](GameState& state) {
@@ -107,6 +107,7 @@ protected:
 
     TempDir dir;
     SectionClasses sections;
+    Device device;  // the game boots on it
     std::unique_ptr<Game> game;
     TouchEvent press{};
 };

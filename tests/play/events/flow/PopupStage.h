@@ -13,6 +13,7 @@
 #include "common/Ad.h"
 #include "display/Stage.h"
 #include "engine/GameScene.h"
+#include "support/AdHost.h"
 #include "support/MainFixture.h"
 #include "shell/PopUp.h"
 #include "time/Random.h"
@@ -39,9 +40,13 @@ protected:
         TearDown();
         scene.reset();
         game.reset();
-        game.emplace(dir.path(), Device{}, &sections);
+        Device device;
+        if (adsLive) device.adHost = ads.url();
+        game.emplace(dir.path(), device, &sections);
         game->settle();
-        if (adsLive) m().checkOKFlg = 1;
+        if (adsLive) {
+            ASSERT_TRUE(ads.bringUp(m()));
+        }
         scene = m().runtime().assets().make<GameScene>("GameScene", m(), playMode);
         stage().addChild(scene);
         // The first two stages build the popups and the handlers; the third would load a section.
@@ -91,6 +96,7 @@ protected:
     }
 
     TempDir dir;
+    AdHost ads;  // the ad host of the runs with the ads live; it outlives the game
     // The section classes the scene builds from: the prologue's first, and those a test adds.
     SectionClasses sections;
     std::optional<Game> game;

@@ -6,6 +6,7 @@
 #include "events/GaugeEffPop.h"
 #include "events/GaugePop.h"
 #include "events/Tuto1Pop.h"
+#include "support/AdHost.h"
 #include "support/RestoreWith.h"
 
 namespace tavro::test {
@@ -26,18 +27,27 @@ protected:
     }
 };
 
-TEST_F(Gauge, ButtonShiftIsSettledOnceAndTheLayoutAtEverySet) {
-    ASSERT_FALSE(m().sinsaCheck());  // no ad host: ads are not live
+// On a device with an ad host that has not answered yet: a test brings the ads up.
+class GaugeWithAds : public Gauge {
+protected:
+    void SetUp() override {
+        device.adHost = ads.url();
+        Gauge::SetUp();
+    }
+    AdHost ads;
+};
+
+TEST_F(GaugeWithAds, ButtonShiftIsSettledOnceAndTheLayoutAtEverySet) {
+    ASSERT_FALSE(m().sinsaCheck());  // no footer yet: ads are not live
     auto pop = build<GaugePop>("GaugePop");
     EXPECT_EQ(pop->currentFrame(), GaugePop::FRAME_NO_AD);
     const double shifted = pop->close_btn->y();
-    m().checkOKFlg = 1;  // the ads come up later in the scene's life
+    ASSERT_TRUE(ads.bringUp(m()));  // the ads come up later in the scene's life
     pop->_set(1, {50, 1}, {0, 0});
     EXPECT_EQ(pop->currentFrame(), GaugePop::FRAME_AD);
     EXPECT_TRUE(pop->_in->child("ad_dummy")->visible());
     EXPECT_EQ(pop->close_btn->y(), shifted);
 
-    m().checkOKFlg = 1;
     auto live = build<GaugePop>("GaugePop");
     EXPECT_EQ(live->close_btn->y(), shifted + GaugePop::NO_AD_BTN_SHIFT);
 }
@@ -99,8 +109,8 @@ TEST_F(Gauge, PointLabelShowsOnceAndHidesAgain) {
     EXPECT_EQ(textOf(*pop->_in, "point1/_in/point_text"), "");
 }
 
-TEST_F(Gauge, WithAdsLiveTheAdStartsOnContentsFrameThirtyAndTheCloseTapStopsIt) {
-    m().checkOKFlg = 1;
+TEST_F(GaugeWithAds, WithAdsLiveTheAdStartsOnContentsFrameThirtyAndTheCloseTapStopsIt) {
+    ASSERT_TRUE(ads.bringUp(m()));
     restoreWith(m(), [&](GameState& state) { state.tutoFlg = 1; });
     auto pop = build<GaugePop>("GaugePop");
     Ad& ad = *m().ad_450_375;

@@ -48,7 +48,7 @@ protected:
         sections_.add<CueSection<TicketGainCue>>(Section::className(GAIN_SECTION));
         sections_.add<CueSection<GaugeCommitCue>>(Section::className(COMMIT_SECTION));
         sections_.add<CueSection<GaugeCommitCue>>(Section::className(EFFECT_SECTION));
-        game = std::make_unique<Game>(dir.path() / "data", Device{}, &sections_);
+        game = std::make_unique<Game>(dir.path() / "data", device, &sections_);
         game->settle();
         scene = assets().make<GameScene>("GameScene", m(), GameScene::PLAYMODE_NORMAL);
         m().mainClip().addChild(scene);
@@ -121,6 +121,7 @@ protected:
 
     SectionClasses sections_;
     TempDir dir;
+    Device device;  // the game starts on it
     std::unique_ptr<Game> game;
     std::shared_ptr<GameScene> scene;
 
