@@ -40,8 +40,8 @@ Appjisha::Appjisha(ClipInit init, AdContext& oya, const std::string& domain, int
     close_btn_->addChild(std::move(closeBmp));
     moji_->addChild(std::move(mojiBmp));
     // Main's metrics already hold the desktop rule (the stage itself).
-    displayWidth_ = oya.displayWidth;
-    displaynHeight_ = oya.displayHeight;
+    displayWidth_ = oya.displayWidth();
+    displaynHeight_ = oya.displayHeight();
     layOut();
     const char* page = kind == 1 ? "/prof/index.php" : "/prof/app_pro.php";
     adUrl_ = domain + page + "?app_id=" + std::to_string(appID) + "&v_no=" + vNo +

@@ -42,15 +42,15 @@ InterAdMC::InterAdMC(ClipInit init, AdsContext& main, std::string url)
 InterAdMC::~InterAdMC() { timers_.stop(timer_); }
 
 void InterAdMC::onSwapTick() {
-    if (main_.chudanFlg == 1) return;
+    if (main_.chudanFlg() == 1) return;
     // The older copy reloads; equal stamps (both never loaded, say) reload ad1.
     if (ad1_->timeStamp > ad2_->timeStamp) ad2_->_reload();
     else ad1_->_reload();
 }
 
 void InterAdMC::closeOverlays() {
-    if (main_.ad_appJisha) main_.ad_appJisha->call_stop(0);
-    if (main_.ad_zengamen) main_.ad_zengamen->call_zengamen_stop(0);
+    if (main_.ad_appJisha()) main_.ad_appJisha()->call_stop(0);
+    if (main_.ad_zengamen()) main_.ad_zengamen()->call_zengamen_stop(0);
     main_.ad_chudan_all();
 }
 

@@ -89,7 +89,7 @@ void Ad::loadFailed() {
 }
 
 void Ad::_start() {
-    if (!oya_.adNG) {  // Main builds the filter list before any slot; without it nothing starts
+    if (!oya_.adNG()) {  // Main builds the filter list before any slot; without it nothing starts
         std::cerr << "no adNG!!!!!!!!!!!!!!\n";
         return;
     }
@@ -140,7 +140,7 @@ void Ad::_onActive() {
 
 void Ad::_setDisplayFotter() {
     const int W = static_cast<int>(Stage::kWidth), H = static_cast<int>(Stage::kHeight);
-    const int cmX = oya_.displayWidth, cmY = oya_.displayHeight;
+    const int cmX = oya_.displayWidth(), cmY = oya_.displayHeight();
     if (cmX > W) {  // a wider screen: the band spans the whole visible width
         const int sa2 = (cmX - W) / 2;
         _set(-sa2, H - kBandHeight, cmX, kBandHeight);
@@ -183,7 +183,7 @@ void Ad::onError() {
 }
 
 void Ad::onTick() {
-    if (oya_.chudanFlg == 1) {  // away: stop counting until _onActive or _start
+    if (oya_.chudanFlg() == 1) {  // away: stop counting until _onActive or _start
         timers_.stop(timer_);
         timerFlg_ = 0;
         return;
@@ -200,8 +200,8 @@ void Ad::onTick() {
 
 void Ad::onLocationChanging(LocationChanging& e) {
     const std::string& T = e.url;
-    if (!oya_.adNG) return;
-    const std::vector<std::string> list = oya_.adNG->get_ng_list();
+    if (!oya_.adNG()) return;
+    const std::vector<std::string> list = oya_.adNG()->get_ng_list();
     if (list.empty()) return;
     for (const std::string& entry : list) {
         const std::string n = MyUtil::trim(entry);

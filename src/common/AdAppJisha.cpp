@@ -82,7 +82,7 @@ void AdAppJisha::onError() {
 }
 
 void AdAppJisha::onLocationChanging(LocationChanging& e) {
-    const std::string& fragment = oya_.adNetworkHost;
+    const std::string& fragment = oya_.adNetworkHost();
     if (!fragment.empty() && e.url.find(fragment) != std::string::npos) return;
     if (compFlg_ == 1 && AdPage::isClickOut(e.url, webView_.location(), adUrl_, adUrl_ram_, false)) {
         e.cancel();  // the wall stays up; a target that is not a web address is dropped

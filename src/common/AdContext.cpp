@@ -9,9 +9,9 @@ namespace tavro {
 AdContext::~AdContext() = default;
 
 std::string AdContext::appPageUrl() const {
-    std::string base = domain;
+    std::string base = domain();
     while (!base.empty() && base.back() == '/') base.pop_back();
-    return base + "/" + push_app_id;
+    return base + "/" + push_app_id();
 }
 
 }  // namespace tavro

@@ -26,35 +26,41 @@ public:
     // Main's own display list: the interstitial, the full-screen ad and the wall are its children.
     virtual Container& mainClip() = 0;
 
-    // Configuration. Hosts come from the settings, with their scheme; empty when none is set.
-    std::string domain;
-    int appID = 85;
-    std::string vNo = "1.0.0";
+    // Configuration, read from the owner's settings. Hosts come with their scheme; empty when
+    // none is set.
+    const std::string& domain() const { return config_.domain; }
+    int appID() const { return config_.appID; }
+    const std::string& vNo() const { return config_.vNo; }
     static inline const std::string appName = "tavro";
-    std::string push_app_id = "qx-tavro";
-    std::string push_client_id = "1";
-    std::string push_domain;
+    const std::string& push_app_id() const { return config_.push_app_id; }
+    const std::string& push_client_id() const { return config_.push_client_id; }
+    const std::string& push_domain() const { return config_.push_domain; }
     // The app's page on the ad server, as the share texts name it: the configured base address
     // (scheme included) with the push application id as its path.
     std::string appPageUrl() const;
     static constexpr int FRAME_RATE = 28;
     // The ad network's host fragment that comes with the ad server's configuration: a tap in
     // the full-screen ad or the wall whose target holds it stays inside the view. Empty: none.
-    std::string adNetworkHost;
+    const std::string& adNetworkHost() const { return config_.adNetworkHost; }
 
-    // The visible area in stage points (Main computes them from the screen).
-    int displayWidth = 640;
-    int displayHeight = 960;
-    static inline int stdX = 0;
-    static inline int stdY = 0;
+    // The visible area in stage points, and how far the stage's origin lies inside it (zero or
+    // negative), as the owner computes them from the screen.
+    int displayWidth() const { return displayWidth_; }
+    int displayHeight() const { return displayHeight_; }
+    int stdX() const { return stdX_; }
+    int stdY() const { return stdY_; }
 
     // 1 from deactivation to the next activation.
-    int chudanFlg = 0;
+    int chudanFlg() const { return chudanFlg_; }
 
-    // The ad objects, built by Main in this order and never rebuilt (the full-screen ones are
-    // held by the ads' own context).
-    std::unique_ptr<AD_NG> adNG;
-    std::unique_ptr<Ad> ad_icon_w1, ad_fotter, ad_450_375, ad_300_250, ad_feed1, ad_feed2;
+    // The ad objects, null until the owner has built them.
+    AD_NG* adNG() const { return ads_.adNG.get(); }
+    Ad* ad_icon_w1() const { return ads_.ad_icon_w1.get(); }
+    Ad* ad_fotter() const { return ads_.ad_fotter.get(); }
+    Ad* ad_450_375() const { return ads_.ad_450_375.get(); }
+    Ad* ad_300_250() const { return ads_.ad_300_250.get(); }
+    Ad* ad_feed1() const { return ads_.ad_feed1.get(); }
+    Ad* ad_feed2() const { return ads_.ad_feed2.get(); }
 
     // The glue the ad objects call.
     virtual void _ad_disp_ok(Ad& target) = 0;
@@ -71,6 +77,31 @@ public:
     // The tap test: a release within 30 points and 500 ms of the last press anywhere, on the
     // control that press began on.
     virtual bool isTap(const TouchEvent& e) = 0;
+
+protected:
+    struct Config {
+        std::string domain;
+        int appID = 85;
+        std::string vNo = "1.0.0";
+        std::string push_app_id = "qx-tavro";
+        std::string push_client_id = "1";
+        std::string push_domain;
+        std::string adNetworkHost;
+    };
+    // The ad objects, in the order Main builds them; it builds each once.
+    struct Ads {
+        std::unique_ptr<AD_NG> adNG;
+        std::unique_ptr<Ad> ad_icon_w1, ad_fotter, ad_450_375, ad_300_250, ad_feed1, ad_feed2;
+    };
+
+    // Filled in by the owner alone.
+    Config config_;
+    int displayWidth_ = 640;
+    int displayHeight_ = 960;
+    int stdX_ = 0;
+    int stdY_ = 0;
+    int chudanFlg_ = 0;
+    Ads ads_;
 };
 
 }  // namespace tavro

@@ -256,7 +256,7 @@ void GameScene::raiseChildren() {
 
 // The bars at the top move up with the visible area's top, those at the bottom down with its bottom.
 void GameScene::shiftMetrics() {
-    const int stdY = Main::stdY;
+    const int stdY = main.stdY();
     for (DisplayObject* o : {static_cast<DisplayObject*>(info_bar), static_cast<DisplayObject*>(at_gauge),
                              static_cast<DisplayObject*>(item_btn)})
         if (o) o->setY(o->y() + stdY);
@@ -389,12 +389,12 @@ void GameScene::_remove() {
 }
 
 void GameScene::startAd() {
-    if (main.ad_fotter) main.ad_fotter->_start();
+    if (main.ad_fotter()) main.ad_fotter()->_start();
 }
 
 void GameScene::stopAd() {
-    for (Ad* ad : {main.ad_fotter.get(), main.ad_300_250.get(), main.ad_450_375.get(), main.ad_icon_w1.get(),
-                   main.ad_feed1.get(), main.ad_feed2.get()})
+    for (Ad* ad : {main.ad_fotter(), main.ad_300_250(), main.ad_450_375(), main.ad_icon_w1(),
+                   main.ad_feed1(), main.ad_feed2()})
         if (ad) ad->_stop();
 }
 
@@ -655,7 +655,7 @@ void GameScene::phone_ss() {
 // Share and links
 
 std::string GameScene::shareMessage(const std::string& str) const {
-    const std::string movie = main.myMovie ? main.myMovie->movie_url : std::string();
+    const std::string movie = main.myMovie() ? main.myMovie()->movie_url : std::string();
     return std::string(Main::GAME_TITLE) + "\n" + str + "\n" + "アプリ：" + main.appPageUrl() + "\n\n" + movie;
 }
 

@@ -104,19 +104,19 @@ void InfoBar::delGaugeYokoku(int) {
 bool InfoBar::_isActive() const { return stat == STAT_OPENING || stat == STAT_OPENED; }
 
 void InfoBar::setAd() {
-    if (!main || !main->ad_icon_w1 || !ad_icon_w1_) return;
-    main->ad_icon_w1->_set(ad_icon_w1_->x(), ad_icon_w1_->y() + Main::stdY, ad_icon_w1_->width(),
+    if (!main || !main->ad_icon_w1() || !ad_icon_w1_) return;
+    main->ad_icon_w1()->_set(ad_icon_w1_->x(), ad_icon_w1_->y() + main->stdY(), ad_icon_w1_->width(),
                            ad_icon_w1_->height());
 }
 
 void InfoBar::startAd() {
-    if (!main || !main->ad_icon_w1) return;
+    if (!main || !main->ad_icon_w1()) return;
     if (scene && scene->getPlayMode() == GameScene::PLAYMODE_REPLAY) return;
-    main->ad_icon_w1->_start();
+    main->ad_icon_w1()->_start();
 }
 
 void InfoBar::stopAd() {
-    if (main && main->ad_icon_w1) main->ad_icon_w1->_stop();
+    if (main && main->ad_icon_w1()) main->ad_icon_w1()->_stop();
 }
 
 }  // namespace tavro

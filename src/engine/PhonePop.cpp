@@ -110,25 +110,25 @@ void PhonePop::call_closed() {
 }
 
 void PhonePop::setAdPos() {
-    if (!main || !main->ad_feed1) return;
+    if (!main || !main->ad_feed1()) return;
     const PhoneListPage& list = *smapho->list_page;
     const DisplayObject& dummy = *list.ad_dummy;
-    main->ad_feed1->_set_location(int(list.x() + dummy.x()), int(list.y() + dummy.y()), int(dummy.width()),
+    main->ad_feed1()->_set_location(int(list.x() + dummy.x()), int(list.y() + dummy.y()), int(dummy.width()),
                                   int(dummy.height()));
 }
 
 void PhonePop::setAd() {
-    if (main && main->ad_feed1) main->ad_feed1->_reload_sec_over();
+    if (main && main->ad_feed1()) main->ad_feed1()->_reload_sec_over();
 }
 
 void PhonePop::startAd() {
     if (adStat != 0) return;
-    if (main && main->ad_feed1) main->ad_feed1->_start();
+    if (main && main->ad_feed1()) main->ad_feed1()->_start();
     adStat = 1;
 }
 
 void PhonePop::stopAd() {
-    if (main && main->ad_feed1) main->ad_feed1->_stop();
+    if (main && main->ad_feed1()) main->ad_feed1()->_stop();
     adStat = 0;
 }
 

@@ -66,7 +66,7 @@ void ATResultPop::onCloseBtn(TouchEvent& e) {
     closeByScene();
 }
 
-Ad* ATResultPop::banner() const { return main->ad_450_375.get(); }
+Ad* ATResultPop::banner() const { return main->ad_450_375(); }
 
 DisplayObject* ATResultPop::bannerSpot() const { return child("ad_dummy"); }
 

@@ -32,7 +32,7 @@ void ContinuePop::_init() {
     PopUp::_init();
     if (!close_btn) return;
     closeListener_ = close_btn->addTouchListener(TouchType::Release, [this](TouchEvent& e) { _closeBtn(e); });
-    close_btn->setY(close_btn->y() - AdContext::stdY / 2.0);
+    close_btn->setY(close_btn->y() - main->stdY() / 2.0);
 }
 
 void ContinuePop::_remove() {
@@ -74,7 +74,7 @@ void ContinuePop::_closeBtn(TouchEvent& e) {
     gameScene.closeContinuePop();
 }
 
-Ad* ContinuePop::banner() const { return main->ad_450_375.get(); }
+Ad* ContinuePop::banner() const { return main->ad_450_375(); }
 
 DisplayObject* ContinuePop::bannerSpot() const { return ad_dummy; }
 

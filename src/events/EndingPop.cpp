@@ -76,7 +76,7 @@ void EndingPop::_init() {
     listen(tw_btn, &EndingPop::_tw);
     listen(line_btn, &EndingPop::_line);
     listen(review_btn, &EndingPop::_review);
-    if (title_btn) title_btn->setY(title_btn->y() - AdContext::stdY);
+    if (title_btn) title_btn->setY(title_btn->y() - main->stdY());
     for (DisplayObject* b : {(DisplayObject*)tw_btn, (DisplayObject*)line_btn, (DisplayObject*)review_btn})
         if (b) b->setVisible(false);
 }

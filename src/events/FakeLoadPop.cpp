@@ -24,7 +24,7 @@ void FakeLoadPop::_init() {
     PopUp::_init();
     if (!close_btn) return;
     closeListener_ = close_btn->addTouchListener(TouchType::Release, [this](TouchEvent& e) { _closeBtn(e); });
-    close_btn->setY(close_btn->y() - AdContext::stdY / 2.0);
+    close_btn->setY(close_btn->y() - main->stdY() / 2.0);
 }
 
 void FakeLoadPop::_remove() {
@@ -87,7 +87,7 @@ void FakeLoadPop::_closeBtn(TouchEvent& e) {
     gameScene.closeFakeLoadPop();
 }
 
-Ad* FakeLoadPop::banner() const { return main->ad_450_375.get(); }
+Ad* FakeLoadPop::banner() const { return main->ad_450_375(); }
 
 DisplayObject* FakeLoadPop::bannerSpot() const { return ad_dummy; }
 

@@ -192,7 +192,7 @@ void GaugePop::onClose(TouchEvent& e) {
     stopAd();
 }
 
-Ad* GaugePop::banner() const { return main->ad_450_375.get(); }
+Ad* GaugePop::banner() const { return main->ad_450_375(); }
 
 DisplayObject* GaugePop::bannerSpot() const { return _in ? _in->child("ad_dummy") : nullptr; }
 

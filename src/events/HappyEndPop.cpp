@@ -49,7 +49,7 @@ void HappyEndPop::_init() {
     listen(line_btn, &HappyEndPop::_line);
     listen(review_btn, &HappyEndPop::_review);
     for (DisplayObject* b : {retry_btn, title_btn, map_btn})
-        if (b) b->setY(b->y() - AdContext::stdY / 2.0);
+        if (b) b->setY(b->y() - main->stdY() / 2.0);
 }
 
 // The contents' frame scripts. Both layouts set compFlg at their last frame, so the ad is paused
@@ -100,7 +100,7 @@ void HappyEndPop::_close() {
     stopAd();
 }
 
-Ad* HappyEndPop::banner() const { return main->ad_450_375.get(); }
+Ad* HappyEndPop::banner() const { return main->ad_450_375(); }
 
 DisplayObject* HappyEndPop::bannerSpot() const { return ad_dummy; }
 

@@ -21,7 +21,7 @@ constexpr int FRAME_MOVE_END = 48;  // the last frame of the beep; back to the r
 }  // namespace
 
 ItemPop::ItemPop(ClipInit init, Main& main, GameHost& scene)
-    : PopUp(std::move(init), &main, &scene.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_CANCEL, 0, AdContext::stdY),
+    : PopUp(std::move(init), &main, &scene.hostClip(), OPEN_SEC, CLOSE_SEC, FADE_TYPE_CANCEL, 0, main.stdY()),
       gameScene(scene) {
     addFrameScript(FRAME_HIDDEN, [this] {
         stop();

@@ -196,7 +196,7 @@ void Map2Pop::_closeBtn(TouchEvent& e) {
     gameScene.closeMap2Pop();
 }
 
-Ad* Map2Pop::banner() const { return main->ad_feed2.get(); }
+Ad* Map2Pop::banner() const { return main->ad_feed2(); }
 
 DisplayObject* Map2Pop::bannerSpot() const { return ad_dummy; }
 

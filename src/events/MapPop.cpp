@@ -67,7 +67,7 @@ void MapPop::_init() {
     mapField->_init(*main, *this);
     loadKakuninPop->_init();
     for (DisplayObject* o : {help_btn, close_btn, logo})
-        if (o) o->setY(o->y() - AdContext::stdY / 2.0);
+        if (o) o->setY(o->y() - main->stdY() / 2.0);
 }
 
 void MapPop::_remove() {

@@ -58,8 +58,8 @@ Main::Main(Runtime& rt, const SectionClasses& sections, Wiring wiring)
     flagManager_ = &FlagManager::getInstance();
     itemManager_ = &ItemManager::getInstance();
     store_ = std::make_unique<SaveStore>(rt_.services().store(), sections_, *flagManager_, *itemManager_);
-    domain = rt_.services().settings().adHost();
-    push_domain = rt_.services().settings().pushHost();
+    config_.domain = rt_.services().settings().adHost();
+    config_.push_domain = rt_.services().settings().pushHost();
 
     fps = int(rt_.stage().frameRate());
     setUpStage();
@@ -67,15 +67,15 @@ Main::Main(Runtime& rt, const SectionClasses& sections, Wiring wiring)
     computeMetrics();
     tw_ins = 1;
     line_ins = 1;
-    adNG = std::make_unique<AD_NG>(domain, *this);
+    ads_.adNG = std::make_unique<AD_NG>(domain(), *this);
     buildBanners();
-    interAdMC = InterAdMC::create(*this, adPageUrl("_600_500.php", ""));
-    ad_zengamen = Zengamen::create(*this, domain, appID, vNo);
+    fullScreen_.interAdMC = InterAdMC::create(*this, adPageUrl("_600_500.php", ""));
+    fullScreen_.ad_zengamen = Zengamen::create(*this, domain(), appID(), vNo());
     state_.textSpeed = store_->storedTextSpeed();
     buildSound();
     // An ambient audio mode exists only on iOS devices; these systems mix audio anyway.
     buildWall();
-    myMovie = std::make_unique<MyMovie>(rt_.services().http());
+    fullScreen_.myMovie = std::make_unique<MyMovie>(rt_.services().http());
     if (store_->hasMainData()) {
         GameState saved = state_;
         store_->loadMainData(saved);
@@ -140,37 +140,37 @@ void Main::syncStore() { rt_.services().store().sync(); }
 void Main::computeMetrics() {
     const DeviceInfo& device = rt_.services().device();
     const int64_t w = device.screenWidth(), h = device.screenHeight();
-    displayWidth = stageWidth;
-    displayHeight = stageHeight;
+    displayWidth_ = stageWidth;
+    displayHeight_ = stageHeight;
     // Exact integer comparison of h / w against 960 / 640.
     if (w > 0 && h > 0 && h * stageWidth != w * stageHeight) {
-        if (h * stageWidth < w * stageHeight) displayWidth = int(w * stageHeight / h);
-        else displayHeight = int(h * stageWidth / w);
+        if (h * stageWidth < w * stageHeight) displayWidth_ = int(w * stageHeight / h);
+        else displayHeight_ = int(h * stageWidth / w);
     }
     // On desktop systems the visible area is the stage.
     if (contains(device.osName(), "Windows") || contains(device.osName(), "Linux")) {
-        displayWidth = stageWidth;
-        displayHeight = stageHeight;
+        displayWidth_ = stageWidth;
+        displayHeight_ = stageHeight;
     }
-    stdX = (stageWidth - displayWidth) / 2;  // C++ division truncates toward zero
-    stdY = (stageHeight - displayHeight) / 2;
+    stdX_ = (stageWidth - displayWidth_) / 2;  // C++ division truncates toward zero
+    stdY_ = (stageHeight - displayHeight_) / 2;
 }
 
 std::string Main::adPageUrl(const std::string& suffix, const std::string& extra) const {
-    return domain + "/ad/" + appName + "/" + appName + suffix + "?app_id=" + std::to_string(appID) + extra +
-           "&v_no=" + vNo;
+    return domain() + "/ad/" + appName + "/" + appName + suffix + "?app_id=" + std::to_string(appID()) + extra +
+           "&v_no=" + vNo();
 }
 
 void Main::buildBanners() {
     constexpr int reload = 60;
-    ad_icon_w1 = std::make_unique<Ad>(*this, adPageUrl("_300_180.php", "&width=150&textcolor=FFFFFF"), reload);
-    ad_fotter = std::make_unique<Ad>(*this, adPageUrl("_fotter.php", ""), reload);
-    ad_fotter->_setDisplayFotter();
-    ad_450_375 = std::make_unique<Ad>(*this, adPageUrl("_600_500.php", "&width=450"), reload);
-    ad_300_250 = std::make_unique<Ad>(*this, adPageUrl("_600_500.php", "&width=300"), reload);
-    ad_feed1 = std::make_unique<Ad>(
+    ads_.ad_icon_w1 = std::make_unique<Ad>(*this, adPageUrl("_300_180.php", "&width=150&textcolor=FFFFFF"), reload);
+    ads_.ad_fotter = std::make_unique<Ad>(*this, adPageUrl("_fotter.php", ""), reload);
+    ad_fotter()->_setDisplayFotter();
+    ads_.ad_450_375 = std::make_unique<Ad>(*this, adPageUrl("_600_500.php", "&width=450"), reload);
+    ads_.ad_300_250 = std::make_unique<Ad>(*this, adPageUrl("_600_500.php", "&width=300"), reload);
+    ads_.ad_feed1 = std::make_unique<Ad>(
         *this, adPageUrl("_feed.php", "&icon_width=100&all_width=465&bgcolor=FFFFFF&textcolor=000000"), reload);
-    ad_feed2 = std::make_unique<Ad>(
+    ads_.ad_feed2 = std::make_unique<Ad>(
         *this, adPageUrl("_feed.php", "&icon_width=120&all_width=500&bgcolor=000000&textcolor=71F0CF"), reload);
     for (Ad* ad : banners()) {
         adListeners_.push_back(ad->addEventListener(Ad::DISPLAY_OK, [this](const AdEvent& e) {
@@ -183,7 +183,7 @@ void Main::buildBanners() {
 }
 
 std::array<Ad*, 6> Main::banners() const {
-    return {ad_icon_w1.get(), ad_fotter.get(), ad_450_375.get(), ad_300_250.get(), ad_feed1.get(), ad_feed2.get()};
+    return {ad_icon_w1(), ad_fotter(), ad_450_375(), ad_300_250(), ad_feed1(), ad_feed2()};
 }
 
 void Main::buildSound() {
@@ -196,8 +196,8 @@ void Main::buildSound() {
 
 void Main::buildWall() {
     AssetLibrary& lib = rt_.assets();
-    ad_appJisha = Appjisha::create(*this, domain, appID, vNo, 1, lib.create("JishaH"), lib.create("JishaC"),
-                                   lib.create("JishaM"));
+    fullScreen_.ad_appJisha = Appjisha::create(*this, domain(), appID(), vNo(), 1, lib.create("JishaH"),
+                                               lib.create("JishaC"), lib.create("JishaM"));
 }
 
 void Main::listen() {
@@ -288,12 +288,12 @@ void Main::sceneDel() {
 // The full-screen ad and the wall go without a report to the context.
 void Main::stopOverlays() {
     if (ad_jisha_zengamen_check()) {
-        ad_zengamen->adZengamen->_stop();
-        ad_zengamen->setX(OFF_SCREEN_X);
+        ad_zengamen()->adZengamen->_stop();
+        ad_zengamen()->setX(OFF_SCREEN_X);
     }
     if (ad_jisha_wall_check()) {
-        ad_appJisha->adZengamen->_stop();
-        ad_appJisha->setX(OFF_SCREEN_X);
+        ad_appJisha()->adZengamen->_stop();
+        ad_appJisha()->setX(OFF_SCREEN_X);
     }
 }
 
@@ -364,7 +364,7 @@ void Main::startTitle() {
     if (StoredValues::intOr(mainRecord().get("pushFlg"), 0) == 0) {
         if (contains(device.manufacturer(), "iOS")) {
             pushInitFlg_ = true;
-            pushIOS = std::make_unique<RvPushIOS>(rt_, push_app_id, push_client_id, push_domain, mainRecord(),
+            pushIOS = std::make_unique<RvPushIOS>(rt_, push_app_id(), push_client_id(), push_domain(), mainRecord(),
                                                   rt_.applicationDescriptor());
             pushIOS->_regist();
         }
@@ -372,11 +372,11 @@ void Main::startTitle() {
         mainRecord().flush();
         infoDialogFlg_ += 1;
     } else {
-        if (infoDialogFlg_ == 0) ad_zengamen->_start();
+        if (infoDialogFlg_ == 0) ad_zengamen()->_start();
         infoDialogFlg_ += 1;
     }
     if (StoredValues::intOr(mainRecord().get("install"), 0) == 0)
-        MyDB::_install(rt_.services().http(), domain, appName, mainRecord(), MyDB::osCode(device));
+        MyDB::_install(rt_.services().http(), domain(), appName, mainRecord(), MyDB::osCode(device));
     infoDialogFlg_ += 1;
     titleScene_->_start();
 }
@@ -420,7 +420,7 @@ void Main::play_loop() {
             if (titleScene_ && titleScene_->movieHoldsMenu()) return;
             houchiFrame_ = 0;
             houchiFlg_ = 1;
-            if (interAdMC->_start(1)) soundPause();
+            if (interAdMC()->_start(1)) soundPause();
         }
     }
     bgmMaster_->play_loop();
@@ -540,8 +540,8 @@ void Main::resetLiveState() {
 // Suspend and resume
 
 void Main::_onDeactivateHandler() {
-    if (chudanFlg == 1) return;
-    chudanFlg = 1;
+    if (chudanFlg_ == 1) return;
+    chudanFlg_ = 1;
     ad_chudan_all();
     bgmMaster_->soundSet(1);
     seMaster_->soundSet(1);
@@ -556,8 +556,8 @@ void Main::_onDeactivateHandler() {
 }
 
 void Main::_onActivate() {
-    if (chudanFlg == 0) return;
-    chudanFlg = 0;
+    if (chudanFlg_ == 0) return;
+    chudanFlg_ = 0;
     rt_.stage().setFrameRate(fps);
     bgmMaster_->soundSet();
     seMaster_->soundSet();
@@ -578,7 +578,7 @@ void Main::_onActivate() {
         pushInitFlg_ = false;
         return;
     }
-    interAdMC->_start(0);
+    interAdMC()->_start(0);
 }
 
 void Main::_exitHandler() {
@@ -592,26 +592,24 @@ bool Main::overlayUp() const { return ad_jisha_wall_check() || ad_jisha_zengamen
 // Ad glue
 
 void Main::ad_chudan_all() {
-    for (Ad* ad : {ad_300_250.get(), ad_450_375.get(), ad_fotter.get(), ad_icon_w1.get(), ad_feed1.get(),
-                   ad_feed2.get()})
+    for (Ad* ad : {ad_300_250(), ad_450_375(), ad_fotter(), ad_icon_w1(), ad_feed1(), ad_feed2()})
         if (ad) ad->_chudan();
 }
 
 void Main::ad_active_all() {
     if (ad_jisha_zengamen_check() || ad_jisha_wall_check()) return;
-    if (interAdMC) interAdMC->_stop();
-    for (Ad* ad : {ad_450_375.get(), ad_300_250.get(), ad_fotter.get(), ad_icon_w1.get(), ad_feed1.get(),
-                   ad_feed2.get()})
+    if (interAdMC()) interAdMC()->_stop();
+    for (Ad* ad : {ad_450_375(), ad_300_250(), ad_fotter(), ad_icon_w1(), ad_feed1(), ad_feed2()})
         if (ad) ad->_onActive();
 }
 
 void Main::call_zengamen_ok() {
-    if (interAdMC) interAdMC->_stop();
+    if (interAdMC()) interAdMC()->_stop();
     ad_chudan_all();
 }
 
 void Main::call_zengamen_ng() {
-    if (interAdMC) interAdMC->_stop();
+    if (interAdMC()) interAdMC()->_stop();
     ad_active_all();
 }
 
@@ -620,7 +618,7 @@ void Main::call_zengamen_stop(int) {
 }
 
 void Main::call_appJisha_start() {
-    if (interAdMC) interAdMC->_stop();
+    if (interAdMC()) interAdMC()->_stop();
     ad_chudan_all();
 }
 
@@ -629,21 +627,21 @@ void Main::call_appJisha_stop(int) {
 }
 
 bool Main::ad_jisha_wall_check() const {
-    return ad_appJisha && ad_appJisha->adZengamen && ad_appJisha->adZengamen->StartFlg == 1;
+    return ad_appJisha() && ad_appJisha()->adZengamen && ad_appJisha()->adZengamen->StartFlg == 1;
 }
 
 bool Main::ad_jisha_zengamen_check() const {
-    return ad_zengamen && ad_zengamen->adZengamen && ad_zengamen->adZengamen->StartFlg == 1;
+    return ad_zengamen() && ad_zengamen()->adZengamen && ad_zengamen()->adZengamen->StartFlg == 1;
 }
 
-bool Main::ad_inter_check() const { return interAdMC && interAdMC->dispFlg == 1; }
+bool Main::ad_inter_check() const { return interAdMC() && interAdMC()->dispFlg == 1; }
 
 int Main::slotOf(const Ad& banner) const {
-    if (&banner == ad_icon_w1.get()) return 1;
-    if (&banner == ad_300_250.get()) return 4;
-    if (&banner == ad_450_375.get()) return 3;
-    if (&banner == ad_feed1.get()) return 5;
-    if (&banner == ad_feed2.get()) return 6;
+    if (&banner == ad_icon_w1()) return 1;
+    if (&banner == ad_300_250()) return 4;
+    if (&banner == ad_450_375()) return 3;
+    if (&banner == ad_feed1()) return 5;
+    if (&banner == ad_feed2()) return 6;
     return 0;
 }
 
@@ -662,9 +660,9 @@ void Main::setWaku(int slot, bool visible) {
 }
 
 bool Main::sinsaCheck() {
-    if (checkOKFlg == 1) return true;
-    if (ad_fotter && ad_fotter->is_conmplete()) {
-        checkOKFlg = 1;
+    if (checkOKFlg_ == 1) return true;
+    if (ad_fotter() && ad_fotter()->is_conmplete()) {
+        checkOKFlg_ = 1;
         return true;
     }
     return false;
@@ -684,13 +682,13 @@ void Main::soundRestart() {
 // Links
 
 void Main::openLink(const std::string& pathAndQuery) {
-    MyUtil::webOpen(rt_.services().browser(), domain + pathAndQuery);
+    MyUtil::webOpen(rt_.services().browser(), domain() + pathAndQuery);
 }
 
 void Main::_review() {
     seMaster_->playSound(SeRegister::SE_CLICK);
     // Marked only when the browser took the address.
-    if (MyUtil::webOpen(rt_.services().browser(), domain + "/api_v1/review.php?app_id=" + std::to_string(appID)))
+    if (MyUtil::webOpen(rt_.services().browser(), domain() + "/api_v1/review.php?app_id=" + std::to_string(appID())))
         upReviewFlg();
 }
 
@@ -700,12 +698,12 @@ void Main::upReviewFlg() {
 }
 
 void Main::_tw(const std::string& msg) {
-    openLink("/api_v1/tw_ver2.php?app_id=" + std::to_string(appID) + "&tw_ins=" + std::to_string(tw_ins) +
+    openLink("/api_v1/tw_ver2.php?app_id=" + std::to_string(appID()) + "&tw_ins=" + std::to_string(tw_ins) +
              "&in_msg=" + escapeMessage(msg));
 }
 
 void Main::_line(const std::string& msg) {
-    openLink("/api_v1/line.php?app_id=" + std::to_string(appID) + "&line_ins=" + std::to_string(line_ins) +
+    openLink("/api_v1/line.php?app_id=" + std::to_string(appID()) + "&line_ins=" + std::to_string(line_ins) +
              "&in_msg=" + escapeMessage(msg));
 }
 

@@ -211,8 +211,6 @@ public:
     double _downX() const { return downX_; }
     double _downY() const { return downY_; }
     int64_t downTimer() const { return downTimer_; }
-    // 1 once the footer has loaded: from then on the ads count as live (sinsaCheck).
-    int checkOKFlg = 0;
 
 private:
     void setUpStage();
@@ -277,6 +275,8 @@ private:
     int houchiFlg_ = 0;
     double downX_ = 0, downY_ = 0;
     int64_t downTimer_ = 0;
+    // 1 once the footer has loaded: from then on the ads count as live (sinsaCheck).
+    int checkOKFlg_ = 0;
     GameState state_;
     std::unique_ptr<SaveStore> store_;
     std::shared_ptr<Clip> root_;

@@ -30,7 +30,7 @@ void DataPop::_init() {
     data_board1->_init(*this, title, app);
     data_board2->_init(*this, title, app);
     // Laid out once per title: every title scene builds its own galleries.
-    const double stdY = Main::stdY;
+    const double stdY = app.stdY();
     if (DisplayObject* o = child("logo")) o->setY(o->y() + stdY / 2);
     if (DisplayObject* o = child("ad_icon_w1")) o->setY(o->y() + stdY);
     if (DisplayObject* o = child("close_btn")) o->setY(o->y() - stdY / 2);
@@ -89,11 +89,11 @@ void DataPop::markTabs() {
 
 void DataPop::setAd() {
     DisplayObject* slot = child("ad_icon_w1");
-    if (!slot || !app.ad_icon_w1) return;
+    if (!slot || !app.ad_icon_w1()) return;
     const Rect r = slot->stageBounds();
-    app.ad_icon_w1->_set(r.x, r.y, r.width, r.height);
+    app.ad_icon_w1()->_set(r.x, r.y, r.width, r.height);
 }
 
-Ad* DataPop::banner() const { return app.ad_icon_w1.get(); }
+Ad* DataPop::banner() const { return app.ad_icon_w1(); }
 
 }  // namespace tavro

@@ -59,7 +59,7 @@ void LogPop::_remove() {
 void LogPop::layOut() {
     if (laidOut_) return;
     laidOut_ = true;
-    const double dy = Main::stdY;
+    const double dy = main->stdY();
     for (DisplayObject* o : {logo, static_cast<DisplayObject*>(log_text), kakushi_up})
         if (o) o->setY(o->y() + dy);
     for (DisplayObject* o : {waku1, ad_icon_w1})
@@ -189,7 +189,7 @@ void LogPop::listen(DisplayObject* target, TouchType type, TouchListener fn) {
     listeners_.add(target, type, std::move(fn));
 }
 
-Ad* LogPop::banner() const { return main->ad_icon_w1.get(); }
+Ad* LogPop::banner() const { return main->ad_icon_w1(); }
 
 DisplayObject* LogPop::bannerSpot() const { return ad_icon_w1; }
 

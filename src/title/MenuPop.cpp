@@ -54,7 +54,7 @@ void MenuPop::listen(DisplayObject* btn, std::function<void()> action) {
     });
 }
 
-Ad* MenuPop::banner() const { return main->ad_450_375.get(); }
+Ad* MenuPop::banner() const { return main->ad_450_375(); }
 
 DisplayObject* MenuPop::bannerSpot() const { return ad_dummy; }
 

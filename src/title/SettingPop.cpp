@@ -120,10 +120,10 @@ void SettingPop::_loadOption_btn() {
 void SettingPop::_jisha_btn() {
     if (seMaster) seMaster->playSound("SE_CLICK");
     main->call_appJisha_start();
-    if (main->ad_appJisha) main->ad_appJisha->_start();
+    if (main->ad_appJisha()) main->ad_appJisha()->_start();
 }
 
-Ad* SettingPop::banner() const { return main->ad_icon_w1.get(); }
+Ad* SettingPop::banner() const { return main->ad_icon_w1(); }
 
 DisplayObject* SettingPop::bannerSpot() const { return ad_icon_w1; }
 

@@ -37,7 +37,7 @@ void StillPop::_init() {
         click();
     });
     for (DisplayObject* b : {close_btn, tw_btn, line_btn})
-        if (b) b->setY(b->y() + Main::stdY);
+        if (b) b->setY(b->y() + app.stdY());
 }
 
 void StillPop::_set(int no) {

@@ -64,7 +64,7 @@ void TitleBackPop::_no() {
     stopAd();
 }
 
-Ad* TitleBackPop::banner() const { return main->ad_300_250.get(); }
+Ad* TitleBackPop::banner() const { return main->ad_300_250(); }
 
 DisplayObject* TitleBackPop::bannerSpot() const { return ad_dummy; }
 

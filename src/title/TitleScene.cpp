@@ -66,7 +66,7 @@ TitleScene::TitleScene(ClipInit init, Main& m)
     review_pop = buildPopUp<ReviewPop>("ReviewPop", "review_pop");
     tuto_pop3 = buildPopUp<Tuto3Pop>("Tuto3Pop", "tuto_pop3");
 
-    const double half = Main::stdY / 2.0;
+    const double half = main.stdY() / 2.0;
     if (setting_btn) setting_btn->setY(setting_btn->y() + half);
     if (jisha_btn) jisha_btn->setY(jisha_btn->y() + half);
 }
@@ -157,7 +157,8 @@ void TitleScene::_start() {
 void TitleScene::play_loop() {
     for (PopUp* p : popUpList) p->play_loop();
     if (moviePlayFlg == MOVIE_PLAYING || moviePlayFlg == MOVIE_SKIPPED)
-        holdMovie(main.ad_zengamen && main.ad_zengamen->adZengamen && main.ad_zengamen->adZengamen->StartFlg == 1);
+        holdMovie(main.ad_zengamen() && main.ad_zengamen()->adZengamen &&
+                  main.ad_zengamen()->adZengamen->StartFlg == 1);
 }
 
 // The movie waits while the full-screen ad covers it.
@@ -180,8 +181,8 @@ void TitleScene::_remove() {
 }
 
 void TitleScene::stopAd() {
-    if (main.ad_fotter) main.ad_fotter->_stop();
-    if (main.ad_icon_w1) main.ad_icon_w1->_stop();
+    if (main.ad_fotter()) main.ad_fotter()->_stop();
+    if (main.ad_icon_w1()) main.ad_icon_w1()->_stop();
 }
 
 // Of the title's screens only the settings carry a banner's frame.
@@ -217,7 +218,8 @@ void TitleScene::_skip() { skipDemoMovie(); }
 void TitleScene::endDemoMovie() {
     moviePlayFlg = MOVIE_MENU_LIVE;
     if (setting_btn) setting_btn->setVisible(true);
-    if (main.myMovie && main.myMovie->movie_url.empty()) main.myMovie->_get_movie_url(main.domain, main.appID);
+    MyMovie* movie = main.myMovie();
+    if (movie && movie->movie_url.empty()) movie->_get_movie_url(main.domain(), main.appID());
 }
 
 void TitleScene::openMenu0() {
@@ -353,13 +355,13 @@ void TitleScene::resetGameData() {
 void TitleScene::openJisha() {
     seMaster.playSound(SeRegister::SE_CLICK);
     main.call_appJisha_start();
-    if (main.ad_appJisha) main.ad_appJisha->_start();
+    if (main.ad_appJisha()) main.ad_appJisha()->_start();
 }
 
 std::string TitleScene::shareText(const std::string& str, bool withBitmap) const {
     std::string msg = std::string(Main::GAME_TITLE) + "\n" + str + "\n" + "アプリ：" + main.appPageUrl();
     if (withBitmap) return msg + "\n";
-    return msg + "\n\n" + (main.myMovie ? main.myMovie->movie_url : std::string());
+    return msg + "\n\n" + (main.myMovie() ? main.myMovie()->movie_url : std::string());
 }
 
 // There is no native share sheet on the desktop: the text goes to the share page in the browser

@@ -10,8 +10,8 @@ const std::string kList = "/api_v1/ad_ng_list.php?xram=42";
 class AdNgTest : public AdsFixture {
 protected:
     AD_NG& make() {
-        main->adNG = std::make_unique<AD_NG>(main->domain, *main);
-        return *main->adNG;
+        main->ads().adNG = std::make_unique<AD_NG>(main->domain(), *main);
+        return *main->adNG();
     }
     bool answered(AD_NG& ng) {
         return net([&] { return !ng.fetching(); });
@@ -114,7 +114,7 @@ TEST_F(AdNgTest, ErrorAnswersKeepTheStoredListAndAreRetried) {
 }
 
 TEST_F(AdNgTest, ServerDownIsAFailureLikeAnyOther) {
-    main->domain = "http://127.0.0.1:" + std::to_string(TestHttpServer::closedPort());
+    main->config().domain = "http://127.0.0.1:" + std::to_string(TestHttpServer::closedPort());
     AD_NG& ng = make();
     ASSERT_TRUE(answered(ng));
     EXPECT_FALSE(ng.done());
@@ -123,7 +123,7 @@ TEST_F(AdNgTest, ServerDownIsAFailureLikeAnyOther) {
 }
 
 TEST_F(AdNgTest, NoHostFetchesNothing) {
-    main->domain.clear();
+    main->config().domain.clear();
     AD_NG& ng = make();
     seconds(30);
     EXPECT_TRUE(requests().empty());

@@ -12,16 +12,16 @@ protected:
     void SetUp() override {
         AdsFixture::SetUp();
         answer("/api_v1/ad_ng_list.php?xram=42", 200, "");
-        main->adNG = std::make_unique<AD_NG>(main->domain, *main);
+        main->ads().adNG = std::make_unique<AD_NG>(main->domain(), *main);
         // The filter list's answer is real network time while the frames below are not: left
         // pending, it times out after ten game seconds and its retry draws a cache-buster meant
         // for the slot.
-        ASSERT_TRUE(net([&] { return main->adNG->done(); }));
+        ASSERT_TRUE(net([&] { return main->adNG()->done(); }));
     }
     Ad& slot() {
-        main->ad_fotter = std::make_unique<Ad>(*main, at(kFooter), 60);
-        main->listen(*main->ad_fotter);
-        return *main->ad_fotter;
+        main->ads().ad_fotter = std::make_unique<Ad>(*main, at(kFooter), 60);
+        main->listen(*main->ad_fotter());
+        return *main->ad_fotter();
     }
     bool settled(Ad& ad) {
         return net([&] { return !ad.webView().loading(); });
@@ -42,8 +42,7 @@ TEST_F(AdTest, FooterAddressAndPlacementFollowMainsVisibleArea) {
         {640, 1137, {0, 948, 640, 100}},   // 1080 x 1920: taller
     };
     for (const Case& c : cases) {
-        main->displayWidth = c.w;
-        main->displayHeight = c.h;
+        main->setVisibleArea(c.w, c.h);
         page(kFooter + "&xram=42", "Footer ad");
         Ad& ad = slot();
         EXPECT_TRUE(same(view(ad), {-1000, -1000, 640, 640}));
@@ -110,7 +109,7 @@ TEST_F(AdTest, AFailedLoadIsRetriedAtTheTenthTickWithAFreshCacheBuster) {
         EXPECT_TRUE(ad.is_conmplete());
         EXPECT_EQ(main->log.back(), "OK");
         EXPECT_EQ(view(ad).y, 860);
-        main->ad_fotter.reset();
+        main->ads().ad_fotter.reset();
     }
 }
 
@@ -147,7 +146,7 @@ TEST_F(AdTest, PauseResumeAndTheAwayTick) {
     seconds(5.2);
     EXPECT_EQ(ad.timerCnt(), 5);
 
-    main->chudanFlg = 1;  // the application goes away
+    main->setAway(true);  // the application goes away
     ad._chudan();
     EXPECT_EQ(ad.chudanFlg, 1);
     EXPECT_EQ(view(ad).y, -1000);
@@ -164,7 +163,7 @@ TEST_F(AdTest, PauseResumeAndTheAwayTick) {
     EXPECT_EQ(view(ad).y, 850);
     EXPECT_EQ(main->log.back(), "NG");
 
-    main->chudanFlg = 0;
+    main->setAway(false);
     ad._onActive();
     EXPECT_EQ(ad.chudanFlg, 0);
     EXPECT_EQ(main->log.back(), "OK");
@@ -207,7 +206,7 @@ TEST_F(AdTest, ANotStartedSlotReloadsAtItsNextPlacementOnceThePeriodHasPassed) {
 }
 
 TEST_F(AdTest, NoFilterListStopsStarting) {
-    main->adNG.reset();
+    main->ads().adNG.reset();
     Ad& ad = slot();
     ad._start();
     EXPECT_EQ(ad.StartFlg(), 0);
@@ -215,8 +214,8 @@ TEST_F(AdTest, NoFilterListStopsStarting) {
 }
 
 TEST_F(AdTest, NoHostMeansTheSlotFailsAtOnceAndKeepsTrying) {
-    main->ad_fotter = std::make_unique<Ad>(*main, "/ad/tavro/tavro_fotter.php" + kQuery, 60);
-    Ad& ad = *main->ad_fotter;
+    main->ads().ad_fotter = std::make_unique<Ad>(*main, "/ad/tavro/tavro_fotter.php" + kQuery, 60);
+    Ad& ad = *main->ad_fotter();
     main->listen(ad);
     ad._set(0, 860, 640, 100);
     EXPECT_EQ(ad.ngFlg(), 1);

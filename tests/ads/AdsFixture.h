@@ -39,7 +39,7 @@ protected:
         config.dataDir = dir / "data";
         rt = std::make_unique<Runtime>(std::move(config));
         main = std::make_unique<FakeMain>(*rt);
-        main->domain = "http://127.0.0.1:" + std::to_string(server->port());
+        main->config().domain = "http://127.0.0.1:" + std::to_string(server->port());
     }
     void TearDown() override {
         main.reset();
@@ -59,7 +59,7 @@ protected:
     // The draw that makes xGetRandom(1, 1000) answer n.
     static double xram(int n) { return (n - 1 + 0.5) / 1000.0; }
 
-    std::string host() const { return main->domain; }
+    std::string host() const { return main->domain(); }
     std::string at(const std::string& pathAndQuery) const { return host() + pathAndQuery; }
     void page(const std::string& pathAndQuery, const std::string& title, int status = 200,
               const std::string& link = "") {

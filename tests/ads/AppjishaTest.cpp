@@ -11,10 +11,11 @@ class AppjishaTest : public AdsFixture {
 protected:
     Appjisha& make() {
         auto& lib = rt->assets();
-        main->ad_appJisha =
-            Appjisha::create(*main, main->domain, main->appID, main->vNo, 1, std::make_shared<Bitmap>(lib.image("JishaH")),
-                             std::make_shared<Bitmap>(lib.image("JishaC")), std::make_shared<Bitmap>(lib.image("JishaM")));
-        return *main->ad_appJisha;
+        main->fullScreen().ad_appJisha =
+            Appjisha::create(*main, main->domain(), main->appID(), main->vNo(), 1,
+                             std::make_shared<Bitmap>(lib.image("JishaH")), std::make_shared<Bitmap>(lib.image("JishaC")),
+                             std::make_shared<Bitmap>(lib.image("JishaM")));
+        return *main->ad_appJisha();
     }
     static std::string path(int height) {
         return "/prof/index.php?app_id=85&v_no=1.0.0&width=620&height=" + std::to_string(height);
@@ -38,8 +39,7 @@ TEST_F(AppjishaTest, LayoutAndAddressFollowTheVisibleArea) {
         {640, 1137, {10, 11, 620, 1017}, 562, 1017},   // 9:16, taller: up by 88.5, cut to 11
     };
     for (const Case& c : cases) {
-        main->displayWidth = c.w;
-        main->displayHeight = c.h;
+        main->setVisibleArea(c.w, c.h);
         Appjisha& w = make();
         EXPECT_EQ(w.adUrl(), at(path(c.heightSent)));
         Rect r = w.adZengamen->rect();
@@ -117,7 +117,7 @@ TEST_F(AppjishaTest, AFailedPageSaysSoUntilClosedAndTheNextOpeningReloads) {
 
 // With no ad host the address is refused at once: the wall says so at its opening.
 TEST_F(AppjishaTest, WithNoHostTheWallSaysTheListCannotLoad) {
-    main->domain = "";
+    main->config().domain = "";
     Appjisha& w = make();
     w._start();
     EXPECT_EQ(w.stat(), 9);

@@ -27,20 +27,32 @@ public:
     }
     ~FakeMain() override {
         // The ads go before the display list and the runtime they use.
-        ad_appJisha.reset();
-        ad_zengamen.reset();
-        interAdMC.reset();
-        ad_icon_w1.reset();
-        ad_fotter.reset();
-        ad_450_375.reset();
-        ad_300_250.reset();
-        ad_feed1.reset();
-        ad_feed2.reset();
-        adNG.reset();
-        myMovie.reset();
+        fullScreen_.ad_appJisha.reset();
+        fullScreen_.ad_zengamen.reset();
+        fullScreen_.interAdMC.reset();
+        ads_.ad_icon_w1.reset();
+        ads_.ad_fotter.reset();
+        ads_.ad_450_375.reset();
+        ads_.ad_300_250.reset();
+        ads_.ad_feed1.reset();
+        ads_.ad_feed2.reset();
+        ads_.adNG.reset();
+        fullScreen_.myMovie.reset();
         root_->removeAllChildren();
         if (root_->parent()) root_->parent()->removeChild(root_.get());
     }
+
+    // The tests set the stand-in up as Main sets itself up from its settings and the screen:
+    // the configuration, the ad objects they build in Main's order, the visible area.
+    Config& config() { return config_; }
+    Ads& ads() { return ads_; }
+    FullScreenAds& fullScreen() { return fullScreen_; }
+    void setVisibleArea(int width, int height) {
+        displayWidth_ = width;
+        displayHeight_ = height;
+    }
+    // The application goes away or comes back, as Main marks it before telling the ads.
+    void setAway(bool away) { chudanFlg_ = away ? 1 : 0; }
 
     Runtime& runtime() override { return rt_; }
     Record& mainRecord() override { return rt_.services().store().open("tavro"); }
@@ -55,7 +67,8 @@ public:
     }
     std::vector<Ad*> banners() {
         std::vector<Ad*> out;
-        for (auto* p : {&ad_300_250, &ad_450_375, &ad_fotter, &ad_icon_w1, &ad_feed1, &ad_feed2})
+        for (auto* p : {&ads_.ad_300_250, &ads_.ad_450_375, &ads_.ad_fotter, &ads_.ad_icon_w1, &ads_.ad_feed1,
+                         &ads_.ad_feed2})
             if (*p) out.push_back(p->get());
         return out;
     }
@@ -67,38 +80,38 @@ public:
         for (Ad* a : banners()) a->_chudan();
     }
     void ad_active_all() override {
-        if ((ad_zengamen && ad_zengamen->adZengamen->StartFlg == 1) ||
-            (ad_appJisha && ad_appJisha->adZengamen->StartFlg == 1))
+        if ((ad_zengamen() && ad_zengamen()->adZengamen->StartFlg == 1) ||
+            (ad_appJisha() && ad_appJisha()->adZengamen->StartFlg == 1))
             return;
         log.push_back("active_all");
-        if (interAdMC) interAdMC->_stop();
+        if (interAdMC()) interAdMC()->_stop();
         for (Ad* a : banners()) a->_onActive();
     }
     void call_zengamen_ok() override {
         log.push_back("zengamen_ok");
-        if (interAdMC) interAdMC->_stop();
+        if (interAdMC()) interAdMC()->_stop();
         ad_chudan_all();
     }
     void call_zengamen_ng() override {
         log.push_back("zengamen_ng");
-        if (interAdMC) interAdMC->_stop();
+        if (interAdMC()) interAdMC()->_stop();
         ad_active_all();
     }
     void call_zengamen_stop(int flg) override {
         log.push_back("zengamen_stop:" + std::to_string(flg));
-        if (!interAdMC || interAdMC->dispFlg == 0) ad_active_all();
+        if (!interAdMC() || interAdMC()->dispFlg == 0) ad_active_all();
     }
     void call_appJisha_start() override {
         log.push_back("appJisha_start");
-        if (interAdMC) interAdMC->_stop();
+        if (interAdMC()) interAdMC()->_stop();
         ad_chudan_all();
     }
     void call_appJisha_stop(int flg) override {
         log.push_back("appJisha_stop:" + std::to_string(flg));
-        if (!interAdMC || interAdMC->dispFlg == 0) ad_active_all();
+        if (!interAdMC() || interAdMC()->dispFlg == 0) ad_active_all();
     }
     void call_back_stopInterAd(int modeNo) override { log.push_back("back:" + std::to_string(modeNo)); }
-    bool sinsaCheck() override { return ad_fotter && ad_fotter->is_conmplete(); }
+    bool sinsaCheck() override { return ad_fotter() && ad_fotter()->is_conmplete(); }
     bool isTap(const TouchEvent&) override { return tapAccepted; }
 
     bool has(const std::string& call) const {

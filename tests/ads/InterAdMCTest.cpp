@@ -14,12 +14,12 @@ protected:
     void SetUp() override {
         AdsFixture::SetUp();
         answer("/api_v1/ad_ng_list.php?xram=42", 200, "");
-        main->adNG = std::make_unique<AD_NG>(main->domain, *main);
+        main->ads().adNG = std::make_unique<AD_NG>(main->domain(), *main);
         page(kPage + "&xram=42", "Big ad");
     }
     InterAdMC& make() {
-        main->interAdMC = InterAdMC::create(*main, at(kPage));
-        return *main->interAdMC;
+        main->fullScreen().interAdMC = InterAdMC::create(*main, at(kPage));
+        return *main->interAdMC();
     }
     bool settled(Ad& a) {
         return net([&] { return !a.webView().loading(); });
@@ -27,18 +27,18 @@ protected:
     // A banner started and shown, so pausing and resuming can be seen.
     Ad& banner() {
         page("/ad/tavro/tavro_fotter.php" + kQuery + "&xram=42", "Footer");
-        main->ad_fotter = std::make_unique<Ad>(*main, at("/ad/tavro/tavro_fotter.php" + kQuery), 60);
-        main->ad_fotter->_set(0, 860, 640, 100);
-        main->ad_fotter->_start();
-        settled(*main->ad_fotter);
-        return *main->ad_fotter;
+        main->ads().ad_fotter = std::make_unique<Ad>(*main, at("/ad/tavro/tavro_fotter.php" + kQuery), 60);
+        main->ad_fotter()->_set(0, 860, 640, 100);
+        main->ad_fotter()->_start();
+        settled(*main->ad_fotter());
+        return *main->ad_fotter();
     }
     // The full-screen ad and the wall, both closed, whose close reports reach the glue.
     void overlays() {
         page("/app_cm/300x250_disp.php" + kQuery + "&xram=42", "Sponsor");
-        main->ad_zengamen = Zengamen::create(*main, main->domain, 85, "1.0.0");
+        main->fullScreen().ad_zengamen = Zengamen::create(*main, main->domain(), 85, "1.0.0");
         auto& lib = rt->assets();
-        main->ad_appJisha = Appjisha::create(*main, main->domain, 85, "1.0.0", 1,
+        main->fullScreen().ad_appJisha = Appjisha::create(*main, main->domain(), 85, "1.0.0", 1,
                                              std::make_shared<Bitmap>(lib.image("JishaH")),
                                              std::make_shared<Bitmap>(lib.image("JishaC")),
                                              std::make_shared<Bitmap>(lib.image("JishaM")));
@@ -65,7 +65,7 @@ TEST_F(InterAdMCTest, CopiesAreReloadedInTurnEvery60s) {
     ASSERT_TRUE(settled(i.ad1()));
     EXPECT_GT(i.ad1().timeStamp, i.ad2().timeStamp);
 
-    main->chudanFlg = 1;  // away: no swap
+    main->setAway(true);  // away: no swap
     seconds(60);
     EXPECT_EQ(requestsTo(at(kPage)), 3u);
 }

@@ -18,7 +18,7 @@ protected:
     }
     // One report as a title start sends it (Main's own condition is tested with Main).
     void report() {
-        MyDB::_install(rt->services().http(), main->domain, AdContext::appName, main->mainRecord(),
+        MyDB::_install(rt->services().http(), main->domain(), AdContext::appName, main->mainRecord(),
                        MyDB::osCode(rt->services().device()));
     }
 };
@@ -39,7 +39,7 @@ TEST_F(ReportTest, OnlyA2xxAnswerMarksTheInstallAsReported) {
     EXPECT_FALSE(so.has("install"));
 
     server = std::make_unique<TestHttpServer>();
-    main->domain = "http://127.0.0.1:" + std::to_string(server->port());
+    main->config().domain = "http://127.0.0.1:" + std::to_string(server->port());
     answer(kInstall, 200, "");
     report();
     ASSERT_TRUE(done());
@@ -81,7 +81,7 @@ TEST_F(ReportTest, MovieAddressIsAOneLineAbsoluteAddressOfA2xxAnswer) {
         MyMovie movie(rt->services().http());
         movie.movie_url = c.before;
         answer(kMovie, c.status, c.body);
-        movie._get_movie_url(main->domain, 85);
+        movie._get_movie_url(main->domain(), 85);
         EXPECT_EQ(requests().back(), at(kMovie));
         ASSERT_TRUE(net([&] { return !movie.fetching(); })) << c.what;
         EXPECT_EQ(movie.movie_url, c.after) << c.what;
@@ -91,9 +91,9 @@ TEST_F(ReportTest, MovieAddressIsAOneLineAbsoluteAddressOfA2xxAnswer) {
 TEST_F(ReportTest, ASecondMovieRequestRestartsTheLoader) {
     silent(kMovie);
     MyMovie movie(rt->services().http());
-    movie._get_movie_url(main->domain, 85);
+    movie._get_movie_url(main->domain(), 85);
     answer(kMovie, 200, "http://movie.example/2");
-    movie._get_movie_url(main->domain, 85);
+    movie._get_movie_url(main->domain(), 85);
     ASSERT_TRUE(net([&] { return !movie.fetching(); }));
     EXPECT_EQ(movie.movie_url, "http://movie.example/2");
     EXPECT_EQ(rt->services().http().pending(), 0u);

@@ -45,34 +45,35 @@ protected:
     // Main's start-up, in its order, and the ads the screens would show.
     void buildEverything() {
         auto q = [&](const std::string& s) { return at("/ad/tavro/tavro" + s); };
-        main->adNG = std::make_unique<AD_NG>(main->domain, *main);
-        main->ad_icon_w1 = std::make_unique<Ad>(*main, q("_300_180.php?app_id=85&width=150&textcolor=FFFFFF&v_no=1.0.0"), 60);
-        main->ad_fotter = std::make_unique<Ad>(*main, q("_fotter.php?app_id=85&v_no=1.0.0"), 60);
-        main->ad_fotter->_setDisplayFotter();
-        main->ad_450_375 = std::make_unique<Ad>(*main, q("_600_500.php?app_id=85&width=450&v_no=1.0.0"), 60);
-        main->ad_300_250 = std::make_unique<Ad>(*main, q("_600_500.php?app_id=85&width=300&v_no=1.0.0"), 60);
-        main->ad_feed1 = std::make_unique<Ad>(
+        main->ads().adNG = std::make_unique<AD_NG>(main->domain(), *main);
+        main->ads().ad_icon_w1 =
+            std::make_unique<Ad>(*main, q("_300_180.php?app_id=85&width=150&textcolor=FFFFFF&v_no=1.0.0"), 60);
+        main->ads().ad_fotter = std::make_unique<Ad>(*main, q("_fotter.php?app_id=85&v_no=1.0.0"), 60);
+        main->ad_fotter()->_setDisplayFotter();
+        main->ads().ad_450_375 = std::make_unique<Ad>(*main, q("_600_500.php?app_id=85&width=450&v_no=1.0.0"), 60);
+        main->ads().ad_300_250 = std::make_unique<Ad>(*main, q("_600_500.php?app_id=85&width=300&v_no=1.0.0"), 60);
+        main->ads().ad_feed1 = std::make_unique<Ad>(
             *main, q("_feed.php?app_id=85&icon_width=100&all_width=465&bgcolor=FFFFFF&textcolor=000000&v_no=1.0.0"), 60);
-        main->ad_feed2 = std::make_unique<Ad>(
+        main->ads().ad_feed2 = std::make_unique<Ad>(
             *main, q("_feed.php?app_id=85&icon_width=120&all_width=500&bgcolor=000000&textcolor=71F0CF&v_no=1.0.0"), 60);
         for (Ad* a : main->banners()) main->listen(*a);
-        main->interAdMC = InterAdMC::create(*main, q("_600_500.php?app_id=85&v_no=1.0.0"));
-        main->ad_zengamen = Zengamen::create(*main, main->domain, 85, "1.0.0");
+        main->fullScreen().interAdMC = InterAdMC::create(*main, q("_600_500.php?app_id=85&v_no=1.0.0"));
+        main->fullScreen().ad_zengamen = Zengamen::create(*main, main->domain(), 85, "1.0.0");
         auto& lib = rt->assets();
-        main->ad_appJisha = Appjisha::create(*main, main->domain, 85, "1.0.0", 1,
+        main->fullScreen().ad_appJisha = Appjisha::create(*main, main->domain(), 85, "1.0.0", 1,
                                              std::make_shared<Bitmap>(lib.image("JishaH")),
                                              std::make_shared<Bitmap>(lib.image("JishaC")),
                                              std::make_shared<Bitmap>(lib.image("JishaM")));
-        main->myMovie = std::make_unique<MyMovie>(rt->services().http());
-        main->ad_icon_w1->_set(20, 20, 150, 90);
-        main->ad_450_375->_set(95, 300, 450, 375);
-        main->ad_300_250->_set(170, 400, 300, 250);
+        main->fullScreen().myMovie = std::make_unique<MyMovie>(rt->services().http());
+        main->ad_icon_w1()->_set(20, 20, 150, 90);
+        main->ad_450_375()->_set(95, 300, 450, 375);
+        main->ad_300_250()->_set(170, 400, 300, 250);
         for (Ad* a : main->banners()) a->_start();
-        main->ad_zengamen->_start();
-        main->ad_appJisha->_start();
-        MyDB::_install(rt->services().http(), main->domain, AdContext::appName, main->mainRecord(), 2);
-        main->myMovie->_get_movie_url(main->domain, 85);
-        main->interAdMC->_start(0);
+        main->ad_zengamen()->_start();
+        main->ad_appJisha()->_start();
+        MyDB::_install(rt->services().http(), main->domain(), AdContext::appName, main->mainRecord(), 2);
+        main->myMovie()->_get_movie_url(main->domain(), 85);
+        main->interAdMC()->_start(0);
     }
     // The length of each of n frames, in ms, sorted.
     std::vector<double> frameTimes(int n) {
@@ -107,14 +108,14 @@ TEST_P(RobustnessTest, FramesKeepTheirPaceAndTheAdsStayDown) {
 
     for (Ad* a : main->banners()) EXPECT_FALSE(a->is_conmplete());
     EXPECT_FALSE(main->sinsaCheck());
-    EXPECT_NE(main->ad_zengamen->stat(), 2);
-    EXPECT_EQ(main->ad_zengamen->x(), -3000);
-    EXPECT_EQ(main->interAdMC->dispFlg, 0);
-    EXPECT_FALSE(main->adNG->done());
-    EXPECT_TRUE(main->adNG->get_ng_list().empty());
+    EXPECT_NE(main->ad_zengamen()->stat(), 2);
+    EXPECT_EQ(main->ad_zengamen()->x(), -3000);
+    EXPECT_EQ(main->interAdMC()->dispFlg, 0);
+    EXPECT_FALSE(main->adNG()->done());
+    EXPECT_TRUE(main->adNG()->get_ng_list().empty());
     // The install report reads no body: any 2xx answer, garbage or not, counts.
     EXPECT_EQ(main->mainRecord().has("install"), how == Server::Garbage);
-    EXPECT_EQ(main->myMovie->movie_url, "");
+    EXPECT_EQ(main->myMovie()->movie_url, "");
 }
 
 std::string serverName(const ::testing::TestParamInfo<Server>& info) {

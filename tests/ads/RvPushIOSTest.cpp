@@ -32,7 +32,7 @@ TEST(RvPushIOSEnvironment, ReadFromTheDescriptor) {
 class RvPushIOSTest : public AdsFixture {
 protected:
     std::unique_ptr<RvPushIOS> make(const std::string& descriptor = kProductionLive) {
-        auto p = std::make_unique<RvPushIOS>(*rt, main->push_app_id, main->push_client_id, main->domain,
+        auto p = std::make_unique<RvPushIOS>(*rt, main->push_app_id(), main->push_client_id(), main->domain(),
                                              main->mainRecord(), descriptor);
         p->log = &log;
         return p;

@@ -10,8 +10,8 @@ const std::string kPage = "/app_cm/300x250_disp.php" + kQuery;
 class ZengamenTest : public AdsFixture {
 protected:
     Zengamen& make() {
-        main->ad_zengamen = Zengamen::create(*main, main->domain, main->appID, main->vNo);
-        return *main->ad_zengamen;
+        main->fullScreen().ad_zengamen = Zengamen::create(*main, main->domain(), main->appID(), main->vNo());
+        return *main->ad_zengamen();
     }
     bool settled(Zengamen& z) {
         return net([&] { return !z.adZengamen->loading(); });
@@ -93,13 +93,13 @@ TEST_F(ZengamenTest, AFailedPageEndsTheAdForTheRun) {
         EXPECT_TRUE(main->log.empty());
         EXPECT_EQ(z.x(), -3000);
         EXPECT_EQ(z.adZengamen->StartFlg, 0);
-        main->ad_zengamen.reset();
+        main->fullScreen().ad_zengamen.reset();
         main->mainClip().removeAllChildren();
     }
 }
 
 TEST_F(ZengamenTest, NoHostFailsAtOnceWhileBeingBuilt) {
-    main->domain.clear();
+    main->config().domain.clear();
     Zengamen& z = make();
     EXPECT_EQ(z.stat(), 9);
     ASSERT_FALSE(main->log.empty());
@@ -123,7 +123,7 @@ TEST_F(ZengamenTest, TheCloseButtonClosesItAndReports) {
 }
 
 TEST_F(ZengamenTest, TapsInTheLoadedPageGoToTheBrowserUnlessTheyNameTheAdNetwork) {
-    main->adNetworkHost = "/adnet/";
+    main->config().adNetworkHost = "/adnet/";
     page(kPage + "&xram=42", "Sponsor", 200, at("/shop/item"));
     page("/adnet/click", "Ad network");
     Zengamen& z = make();

@@ -27,7 +27,7 @@ public:
         const std::string body = "<html><head><title>PR</title></head><body>広告</body></html>";
         const TestHttpServer::Answer page{200, body, "", false};
         for (int n = 1; n <= 1000; ++n) server_.route(footer + std::to_string(n), page);
-        Ad& ad = *m.ad_fotter;
+        Ad& ad = *m.ad_fotter();
         if (!ad.is_conmplete()) ad._reload();
         pollUntil([&] { m.runtime().services().poll(); }, [&] { return ad.is_conmplete(); });
         return m.sinsaCheck();

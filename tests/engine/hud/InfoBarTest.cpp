@@ -10,7 +10,7 @@ protected:
         HudTest::SetUp();
         bar = infoBar();
     }
-    Ad& icon() { return *main().ad_icon_w1; }
+    Ad& icon() { return *main().ad_icon_w1(); }
 
     std::shared_ptr<InfoBar> bar;
 };

@@ -182,7 +182,7 @@ TEST_F(PhoneTest, ScreenShotPlaysOnceFromFrameTwo) {
 }
 
 TEST_F(PhoneTest, FeedAdShowsAfterFourteenListChecksWithoutAPopup) {
-    Ad& feed = *main().ad_feed1;
+    Ad& feed = *main().ad_feed1();
     phone->_open();
     ticks(8);
     EXPECT_EQ(phone->anyPopUpActiveCnt, 0);  // no check while opening
@@ -234,7 +234,7 @@ TEST_F(PhoneTest, FeedAdShowsAfterFourteenListChecksWithoutAPopup) {
 TEST_F(PhoneTest, FeedAdTakesTheListPlaceholderRectangle) {
     // placed at set-up from the list page's placeholder, though the closed phone waits off-stage
     const DisplayObject& dummy = *list().ad_dummy;
-    const Rect at = main().ad_feed1->webView().viewport();  // parked: only y differs
+    const Rect at = main().ad_feed1()->webView().viewport();  // parked: only y differs
     EXPECT_EQ(at.x, int(list().x() + dummy.x()));
     EXPECT_EQ(at.width, int(dummy.width()));
     EXPECT_EQ(at.height, int(dummy.height()));

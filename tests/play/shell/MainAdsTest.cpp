@@ -64,7 +64,7 @@ protected:
         for (int n = 1; n <= limit; ++n) {
             g.frames(1);
             if (n == 1) g.release(5, 5);
-            if (g.m().interAdMC->dispFlg == 1) return n;
+            if (g.m().interAdMC()->dispFlg == 1) return n;
         }
         return -1;
     }
@@ -77,28 +77,28 @@ TEST_F(MainAds, IdleInterstitialOpensOnFrame1681AndPausesSoundUntilClosed) {
     servePages(true);
     auto g = launch();
     Main& m = g->m();
-    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().is_conmplete(); }));
+    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter()->is_conmplete() && m.interAdMC()->ad1().is_conmplete(); }));
     g->settle();
     ASSERT_TRUE(m.sinsaCheck());
     ASSERT_NE(m.bgmMaster()->mainChannel, 0);
 
     EXPECT_EQ(framesUntilInterstitial(*g, 1700), 1681);
-    EXPECT_EQ(m.interAdMC->modeNo(), 1);
+    EXPECT_EQ(m.interAdMC()->modeNo(), 1);
     EXPECT_EQ(m.bgmMaster()->mainChannel, 0) << "all sound pauses once it has opened";
 
-    m.interAdMC->_stop_and_ad_active();  // the player's close
-    EXPECT_EQ(m.interAdMC->dispFlg, 0);
+    m.interAdMC()->_stop_and_ad_active();  // the player's close
+    EXPECT_EQ(m.interAdMC()->dispFlg, 0);
     EXPECT_NE(m.bgmMaster()->mainChannel, 0);
     EXPECT_EQ(m.houchiFlg(), 1);
     g->frames(1700);
-    EXPECT_EQ(m.interAdMC->dispFlg, 0) << "no further idle interstitial before a touch";
+    EXPECT_EQ(m.interAdMC()->dispFlg, 0) << "no further idle interstitial before a touch";
 }
 
 TEST_F(MainAds, IdleLimitWithNothingLoadedOpensNothingAndKeepsTheMusic) {
     servePages(false);
     auto g = launch();
     Main& m = g->m();
-    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().ngFlg() == 1; }));
+    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter()->is_conmplete() && m.interAdMC()->ad1().ngFlg() == 1; }));
     g->settle();
     EXPECT_EQ(framesUntilInterstitial(*g, 1700), -1);
     EXPECT_EQ(m.houchiFlg(), 1);
@@ -114,14 +114,14 @@ TEST_F(MainAds, WithAdsDownTheIdleCountRestsAtTheLimit) {
     EXPECT_FALSE(g.m().sinsaCheck());
     EXPECT_EQ(g.m().houchiFrame(), Main::HOUCHI_FRAME_MAX);
     EXPECT_EQ(g.m().houchiFlg(), 0);
-    EXPECT_EQ(g.m().interAdMC->dispFlg, 0);
+    EXPECT_EQ(g.m().interAdMC()->dispFlg, 0);
 }
 
 TEST_F(MainAds, ShortAbsenceOpensTheResumeInterstitial) {
     servePages(true);
     auto g = launch();
     Main& m = g->m();
-    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().is_conmplete(); }));
+    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter()->is_conmplete() && m.interAdMC()->ad1().is_conmplete(); }));
     g->settle();
     // The title lets the interstitial in once its menu is live.
     for (int i = 0; i < 400 && titleSceneOf(m)->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE; ++i) g->frames(1);
@@ -130,8 +130,8 @@ TEST_F(MainAds, ShortAbsenceOpensTheResumeInterstitial) {
     g->rt->sleep(10);
     g->lifecycle(Type::Activate);
     g->frames(1);
-    EXPECT_EQ(m.interAdMC->dispFlg, 1);
-    EXPECT_EQ(m.interAdMC->modeNo(), 0);
+    EXPECT_EQ(m.interAdMC()->dispFlg, 1);
+    EXPECT_EQ(m.interAdMC()->modeNo(), 0);
     EXPECT_EQ(m.sceneName(), "title");
 }
 
@@ -144,9 +144,9 @@ TEST_F(MainAds, BannerReportsSwitchTheReservedFramesOfTheScreensThatExist) {
     ASSERT_TRUE(titleSceneOf(m)->setting_pop);
     DisplayObject* titleWaku = titleSceneOf(m)->setting_pop->child("waku1");
     ASSERT_TRUE(titleWaku) << "the title's settings popup carries the icon ad's frame";
-    m._ad_disp_ok(*m.ad_icon_w1);
+    m._ad_disp_ok(*m.ad_icon_w1());
     EXPECT_TRUE(titleWaku->visible());
-    m._ad_disp_ng(*m.ad_icon_w1);
+    m._ad_disp_ng(*m.ad_icon_w1());
     EXPECT_FALSE(titleWaku->visible());
 
     restoreWith(m, [&](GameState& state) { state.gameStartFlg = 1; });
@@ -161,17 +161,17 @@ TEST_F(MainAds, BannerReportsSwitchTheReservedFramesOfTheScreensThatExist) {
         const char* waku;
     };
     const Screen screens[] = {
-        {"info_bar", s.child<InfoBar>("info_bar"), m.ad_icon_w1.get(), "waku1"},
-        {"setting_pop", s.popUp<SettingPop>("setting_pop"), m.ad_icon_w1.get(), "waku1"},
-        {"log_pop", s.popUp<LogPop>("log_pop"), m.ad_icon_w1.get(), "waku1"},
-        {"atClear_pop", s.popUp<ATClearPop>("atClear_pop"), m.ad_450_375.get(), "waku3"},
-        {"atFail_pop", s.popUp<ATFailPop>("atFail_pop"), m.ad_450_375.get(), "waku3"},
-        {"continue_pop", s.popUp<ContinuePop>("continue_pop"), m.ad_450_375.get(), "waku3"},
-        {"fakeLoad_pop", s.popUp<FakeLoadPop>("fakeLoad_pop"), m.ad_450_375.get(), "waku3"},
-        {"happyEnd_pop/_in", inner(s.popUp<HappyEndPop>("happyEnd_pop")), m.ad_450_375.get(), "waku3"},
-        {"gauge_pop/_in", inner(s.popUp<GaugePop>("gauge_pop")), m.ad_450_375.get(), "waku3"},
-        {"menu_pop", s.popUp<MenuPop>("menu_pop"), m.ad_450_375.get(), "waku3"},
-        {"titleBack_pop", s.popUp<TitleBackPop>("titleBack_pop"), m.ad_300_250.get(), "waku4"},
+        {"info_bar", s.child<InfoBar>("info_bar"), m.ad_icon_w1(), "waku1"},
+        {"setting_pop", s.popUp<SettingPop>("setting_pop"), m.ad_icon_w1(), "waku1"},
+        {"log_pop", s.popUp<LogPop>("log_pop"), m.ad_icon_w1(), "waku1"},
+        {"atClear_pop", s.popUp<ATClearPop>("atClear_pop"), m.ad_450_375(), "waku3"},
+        {"atFail_pop", s.popUp<ATFailPop>("atFail_pop"), m.ad_450_375(), "waku3"},
+        {"continue_pop", s.popUp<ContinuePop>("continue_pop"), m.ad_450_375(), "waku3"},
+        {"fakeLoad_pop", s.popUp<FakeLoadPop>("fakeLoad_pop"), m.ad_450_375(), "waku3"},
+        {"happyEnd_pop/_in", inner(s.popUp<HappyEndPop>("happyEnd_pop")), m.ad_450_375(), "waku3"},
+        {"gauge_pop/_in", inner(s.popUp<GaugePop>("gauge_pop")), m.ad_450_375(), "waku3"},
+        {"menu_pop", s.popUp<MenuPop>("menu_pop"), m.ad_450_375(), "waku3"},
+        {"titleBack_pop", s.popUp<TitleBackPop>("titleBack_pop"), m.ad_300_250(), "waku4"},
     };
     int live = 0;
     for (const Screen& sc : screens) {
@@ -183,7 +183,7 @@ TEST_F(MainAds, BannerReportsSwitchTheReservedFramesOfTheScreensThatExist) {
         EXPECT_FALSE(waku->visible()) << "hidden until its banner shows";
         m._ad_disp_ok(*sc.banner);
         EXPECT_TRUE(waku->visible());
-        m._ad_disp_ok(*m.ad_feed1);  // another slot leaves it alone
+        m._ad_disp_ok(*m.ad_feed1());  // another slot leaves it alone
         m._ad_disp_ng(*sc.banner);
         EXPECT_FALSE(waku->visible());
     }
@@ -214,8 +214,8 @@ TEST_F(MainAds, BannersPauseAndResumeEachInTheirOwnOrder) {
     auto g = launch();
     Main& m = g->m();
     const std::vector<std::pair<Ad*, std::string>> names = {
-        {m.ad_300_250.get(), "300x250"}, {m.ad_450_375.get(), "450x375"}, {m.ad_fotter.get(), "footer"},
-        {m.ad_icon_w1.get(), "icon"},    {m.ad_feed1.get(), "feed1"},     {m.ad_feed2.get(), "feed2"}};
+        {m.ad_300_250(), "300x250"}, {m.ad_450_375(), "450x375"}, {m.ad_fotter(), "footer"},
+        {m.ad_icon_w1(), "icon"},    {m.ad_feed1(), "feed1"},     {m.ad_feed2(), "feed2"}};
     for (auto& [ad, name] : names) {
         ad->_set(0, 0, 100, 100);
         ad->_start();
@@ -244,17 +244,17 @@ TEST_F(MainAds, BannersPauseAndResumeEachInTheirOwnOrder) {
 TEST_F(MainAds, TheFullScreenAdOpensOnlyAtTheFirstTitleStartOfALaterRun) {
     servePages(false);
     page("/app_cm/300x250_disp.php" + kQuery + kXram);
-    auto opened = [](Main& m) { return m.ad_zengamen->adZengamen->StartFlg == 1; };
+    auto opened = [](Main& m) { return m.ad_zengamen()->adZengamen->StartFlg == 1; };
     {
         auto g = launch();
-        ASSERT_TRUE(loaded(*g, [&] { return !g->m().ad_zengamen->adZengamen->loading(); }));
+        ASSERT_TRUE(loaded(*g, [&] { return !g->m().ad_zengamen()->adZengamen->loading(); }));
         g->settle();
         ASSERT_EQ(g->counts.titlesStarted, 1);
         EXPECT_FALSE(opened(g->m())) << "the first start ever runs the push step instead";
     }
     auto g = launch();
     Main& m = g->m();
-    ASSERT_TRUE(loaded(*g, [&] { return !m.ad_zengamen->adZengamen->loading(); }));
+    ASSERT_TRUE(loaded(*g, [&] { return !m.ad_zengamen()->adZengamen->loading(); }));
     g->settle();
     ASSERT_EQ(g->counts.titlesStarted, 1);
     EXPECT_TRUE(opened(m)) << "the first title start of a later run";
@@ -280,7 +280,7 @@ TEST_F(MainAds, AResumeDuringTheTitleMovieKeepsThePushMarkForTheNextResume) {
     d.manufacturer = "Apple iOS";
     Game g(dir.path(), d);
     Main& m = g.m();
-    ASSERT_TRUE(loaded(g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().is_conmplete(); }));
+    ASSERT_TRUE(loaded(g, [&] { return m.ad_fotter()->is_conmplete() && m.interAdMC()->ad1().is_conmplete(); }));
     g.settle();
     ASSERT_TRUE(m.pushInitFlg()) << "a first launch on iOS registers for pushes";
     auto awayAndBack = [&] {
@@ -292,28 +292,28 @@ TEST_F(MainAds, AResumeDuringTheTitleMovieKeepsThePushMarkForTheNextResume) {
     };
     ASSERT_NE(titleSceneOf(m)->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
     awayAndBack();
-    EXPECT_EQ(m.interAdMC->dispFlg, 0);
+    EXPECT_EQ(m.interAdMC()->dispFlg, 0);
     EXPECT_TRUE(m.pushInitFlg()) << "the movie is asked before the push mark";
 
     for (int i = 0; i < 400 && titleSceneOf(m)->moviePlayFlg != TitleScene::MOVIE_MENU_LIVE; ++i) g.frames(1);
     awayAndBack();
-    EXPECT_EQ(m.interAdMC->dispFlg, 0);
+    EXPECT_EQ(m.interAdMC()->dispFlg, 0);
     EXPECT_FALSE(m.pushInitFlg());
     awayAndBack();
-    EXPECT_EQ(m.interAdMC->dispFlg, 1);
-    EXPECT_EQ(m.interAdMC->modeNo(), 0);
+    EXPECT_EQ(m.interAdMC()->dispFlg, 1);
+    EXPECT_EQ(m.interAdMC()->modeNo(), 0);
 }
 
 TEST_F(MainAds, AdsFoundLiveStayLiveWhenTheFooterFailsLater) {
     servePages(false);
     auto g = launch();
     Main& m = g->m();
-    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->is_conmplete(); }));
+    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter()->is_conmplete(); }));
     EXPECT_TRUE(m.sinsaCheck());
     server.route("/ad/tavro/tavro_fotter.php" + kQuery + kXram, {404, "", "", false});
-    m.ad_fotter->_reload();
-    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->ngFlg() != 0; }));
-    ASSERT_FALSE(m.ad_fotter->is_conmplete());
+    m.ad_fotter()->_reload();
+    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter()->ngFlg() != 0; }));
+    ASSERT_FALSE(m.ad_fotter()->is_conmplete());
     EXPECT_TRUE(m.sinsaCheck());
 }
 
@@ -321,7 +321,7 @@ TEST_F(MainAds, TheIdleInterstitialWaitsForTheTitleMovieToEnd) {
     servePages(true);
     auto g = launch();
     Main& m = g->m();
-    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter->is_conmplete() && m.interAdMC->ad1().is_conmplete(); }));
+    ASSERT_TRUE(loaded(*g, [&] { return m.ad_fotter()->is_conmplete() && m.interAdMC()->ad1().is_conmplete(); }));
     g->settle();
     // Every title start plays the movie: the opening one is timed, then the player idles in the
     // game so long that the idle limit passes while the title's next movie plays.
@@ -333,22 +333,22 @@ TEST_F(MainAds, TheIdleInterstitialWaitsForTheTitleMovieToEnd) {
     m.moveScene(Main::SCENE_GAME);
     const int curtain = g->settle();
     g->frames(Main::HOUCHI_FRAME_MAX - m.houchiFrame() - curtain - movie / 2);
-    ASSERT_EQ(m.interAdMC->dispFlg, 0);
+    ASSERT_EQ(m.interAdMC()->dispFlg, 0);
     m.moveScene(Main::SCENE_TITLE);
     g->settle();
     ASSERT_FALSE(movieLive());
     ASSERT_LT(m.houchiFrame(), Main::HOUCHI_FRAME_MAX);
     bool limitPassed = false;
     for (int frame = 1; !movieLive() && frame < 400; ++frame) {
-        ASSERT_EQ(m.interAdMC->dispFlg, 0) << "frame " << frame << " of the movie";
+        ASSERT_EQ(m.interAdMC()->dispFlg, 0) << "frame " << frame << " of the movie";
         g->frames(1);
         limitPassed |= m.houchiFrame() == Main::HOUCHI_FRAME_MAX;
     }
     ASSERT_TRUE(limitPassed) << "the idle limit is reached while the movie plays";
     ASSERT_EQ(titleSceneOf(m)->moviePlayFlg, TitleScene::MOVIE_MENU_LIVE);
-    if (m.interAdMC->dispFlg == 0) g->frames(1);
-    EXPECT_EQ(m.interAdMC->dispFlg, 1) << "as soon as the menu is live";
-    EXPECT_EQ(m.interAdMC->modeNo(), 1);
+    if (m.interAdMC()->dispFlg == 0) g->frames(1);
+    EXPECT_EQ(m.interAdMC()->dispFlg, 1) << "as soon as the menu is live";
+    EXPECT_EQ(m.interAdMC()->modeNo(), 1);
 }
 
 TEST_F(MainAds, AReplaySceneKeepsItsReservedFramesAsTheyAre) {
@@ -367,9 +367,9 @@ TEST_F(MainAds, AReplaySceneKeepsItsReservedFramesAsTheyAre) {
     DisplayObject* waku = replaySceneOf(m)->child<InfoBar>("info_bar")->child("waku1");
     ASSERT_TRUE(waku);
     const bool before = waku->visible();
-    m._ad_disp_ok(*m.ad_icon_w1);
+    m._ad_disp_ok(*m.ad_icon_w1());
     EXPECT_EQ(waku->visible(), before);
-    m._ad_disp_ng(*m.ad_icon_w1);
+    m._ad_disp_ng(*m.ad_icon_w1());
     EXPECT_EQ(waku->visible(), before);
 }
 

@@ -59,7 +59,7 @@ TEST_F(MainStart, FirstLaunchCreatesTheRecordAndOpensTheTitleBehindTheStartUpCur
     // First title start ever: the push step runs instead of the full-screen ad.
     EXPECT_EQ(g.record().get("pushFlg"), 1);
     EXPECT_EQ(m.infoDialogFlg(), 2);
-    EXPECT_EQ(m.ad_zengamen->adZengamen->StartFlg, 0);
+    EXPECT_EQ(m.ad_zengamen()->adZengamen->StartFlg, 0);
 
     g.frames(19);
     EXPECT_FALSE(m.loadingMC()) << "the curtain hands itself back on its frame 43";
@@ -86,10 +86,10 @@ TEST_F(MainStart, VisibleAreaFollowsTheScreenExceptOnDesktops) {
         d.manufacturer = std::string(r.os) == "iOS" ? "Apple iOS" : "Maker";
         Game g(data.path(), d);
         SCOPED_TRACE(std::string(r.screen) + " " + r.os);
-        EXPECT_EQ(g.m().displayWidth, r.width);
-        EXPECT_EQ(g.m().displayHeight, r.height);
-        EXPECT_EQ(Main::stdX, r.stdX);
-        EXPECT_EQ(Main::stdY, r.stdY);
+        EXPECT_EQ(g.m().displayWidth(), r.width);
+        EXPECT_EQ(g.m().displayHeight(), r.height);
+        EXPECT_EQ(g.m().stdX(), r.stdX);
+        EXPECT_EQ(g.m().stdY(), r.stdY);
     }
 }
 
@@ -233,15 +233,15 @@ TEST_F(MainStart, TheGameStartsItsFooterWhenTheCurtainHasOpened) {
     m.moveScene(Main::SCENE_GAME);
     while (!(m.gameScene() && gameSceneOf(m)->hasStarted())) g.frames(1);
     ASSERT_TRUE(m.loadingMC());
-    EXPECT_EQ(m.ad_fotter->StartFlg(), 0) << "not at the scene's start";
+    EXPECT_EQ(m.ad_fotter()->StartFlg(), 0) << "not at the scene's start";
     int lastFrame = 0;
     while (m.loadingMC()) {
         lastFrame = m.loadingMC()->currentFrame();
-        EXPECT_EQ(m.ad_fotter->StartFlg(), 0) << "curtain frame " << lastFrame;
+        EXPECT_EQ(m.ad_fotter()->StartFlg(), 0) << "curtain frame " << lastFrame;
         g.frames(1);
     }
     EXPECT_EQ(lastFrame, LoadingMC::FRAME_DONE - 1);
-    EXPECT_EQ(m.ad_fotter->StartFlg(), 1) << "the frame the curtain reached its end";
+    EXPECT_EQ(m.ad_fotter()->StartFlg(), 1) << "the frame the curtain reached its end";
 }
 
 TEST(ShellLibrary, CurtainAndScenesHaveWhatTheShellAsksOfThem) {
@@ -302,7 +302,7 @@ TEST_F(Suspend, AwayIsSilentAndFrozen) {
     ASSERT_NE(m.bgmMaster()->mainChannel, 0);
     g.lifecycle(Type::Deactivate);
     g.frames(1);
-    EXPECT_EQ(m.chudanFlg, 1);
+    EXPECT_EQ(m.chudanFlg(), 1);
     EXPECT_EQ(g.rt->stage().frameRate(), 0);
     EXPECT_EQ(m.bgmMaster()->mainChannel, 0);
     EXPECT_TRUE(g.record().has("lastAppData"));
@@ -311,7 +311,7 @@ TEST_F(Suspend, AwayIsSilentAndFrozen) {
     EXPECT_EQ(m.houchiFrame(), idle) << "no frame loop while away";
     g.lifecycle(Type::Activate);
     g.frames(2);
-    EXPECT_EQ(m.chudanFlg, 0);
+    EXPECT_EQ(m.chudanFlg(), 0);
     EXPECT_EQ(g.rt->stage().frameRate(), 28);
     EXPECT_NE(m.bgmMaster()->mainChannel, 0);
     EXPECT_GT(m.houchiFrame(), idle);
@@ -357,7 +357,7 @@ TEST_F(Suspend, ReturnAfter899SecondsResumesThePlay) {
     EXPECT_EQ(m.sceneName(), "game");
     EXPECT_EQ(g.counts.titlesBuilt, 1);
     EXPECT_EQ(m.infoDialogFlg(), 2);
-    EXPECT_EQ(m.interAdMC->dispFlg, 0) << "ads are down: no interstitial to show";
+    EXPECT_EQ(m.interAdMC()->dispFlg, 0) << "ads are down: no interstitial to show";
 }
 
 TEST_F(Suspend, ReturnAfter900SecondsGoesBackToTheTitleThroughTheStartUpCurtain) {

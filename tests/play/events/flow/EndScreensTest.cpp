@@ -134,7 +134,7 @@ TEST_F(EndScreens, BadEndRevealsRetryOnlyAtTheLastFrameOfEitherLayout) {
         EXPECT_TRUE(pop.retry_btn->visible());
         EXPECT_TRUE(pop.sub_text->visible());
         EXPECT_EQ(pop.compFlg, 1);
-        EXPECT_EQ(m().ad_450_375->StartFlg(), 1);
+        EXPECT_EQ(m().ad_450_375()->StartFlg(), 1);
     }
 }
 
@@ -146,17 +146,17 @@ TEST_F(EndScreens, BadEndAdPausesWhileTheRouteMapCoversIt) {
         HappyEndPop& pop = *scene->popUp<HappyEndPop>("happyEnd_pop");
         frames(42 + 331);
         ASSERT_EQ(pop.compFlg, 1);
-        ASSERT_EQ(m().ad_450_375->StartFlg(), 1);
+        ASSERT_EQ(m().ad_450_375()->StartFlg(), 1);
         tap(pop.map_btn);
         EXPECT_TRUE(scene->popUp("map_pop")->_isActive());
         EXPECT_GT(scene->childIndex(scene->popUp<MapPop>("map_pop")), scene->childIndex(&pop));
-        EXPECT_EQ(m().ad_450_375->StartFlg(), 0);
+        EXPECT_EQ(m().ad_450_375()->StartFlg(), 0);
         EXPECT_EQ(pop.adStopFlg, 1);
         frames(20);
-        EXPECT_EQ(m().ad_450_375->StartFlg(), 0);
+        EXPECT_EQ(m().ad_450_375()->StartFlg(), 0);
         scene->closeMapPop();
         frames(1);
-        EXPECT_EQ(m().ad_450_375->StartFlg(), 1);
+        EXPECT_EQ(m().ad_450_375()->StartFlg(), 1);
         EXPECT_EQ(pop.adStopFlg, 0);
     }
 }
@@ -203,7 +203,7 @@ TEST_F(EndScreens, RetryThroughTheAnimatedMapResumesAtTheFirstPlaceOfTheRetrySec
     Map2Pop& map2 = *scene->popUp<Map2Pop>("map2_pop");
     EXPECT_EQ(map2.modeFlg, Map2Pop::MODE_BAD_END);
     EXPECT_EQ(scene->childIndex(&map2), long(scene->numChildren()) - 1);
-    EXPECT_EQ(m().ad_450_375->StartFlg(), 0);
+    EXPECT_EQ(m().ad_450_375()->StartFlg(), 0);
     EXPECT_EQ(m().loadingMC(), nullptr);
     // 14 of opening (the first in the tap's release), 28 of fade-out, the pan (as long as the way
     // on the map), 14 of fade-in, the marker at full, then the switch.
@@ -215,7 +215,7 @@ TEST_F(EndScreens, RetryThroughTheAnimatedMapResumesAtTheFirstPlaceOfTheRetrySec
     EXPECT_EQ(m().nextSceneNo(), Main::SCENE_GAME);
     EXPECT_NE(m().loadingMC(), nullptr);
     EXPECT_FALSE(map2.close_btn->visible());
-    EXPECT_EQ(m().ad_feed2->StartFlg(), 0);  // no feed ad in this mode
+    EXPECT_EQ(m().ad_feed2()->StartFlg(), 0);  // no feed ad in this mode
 }
 
 TEST_F(EndScreens, AnimatedMapPlaysOncePerArmingAndShowsItsButtonAfterTheMarkerReturns) {
@@ -230,7 +230,7 @@ TEST_F(EndScreens, AnimatedMapPlaysOncePerArmingAndShowsItsButtonAfterTheMarkerR
     EXPECT_FALSE(map2.isOpenable());
     frames(14);
     EXPECT_EQ(map2.stat, PopUp::STAT_OPENED);
-    EXPECT_EQ(m().ad_feed2->StartFlg(), 1);
+    EXPECT_EQ(m().ad_feed2()->StartFlg(), 1);
     EXPECT_EQ(map2.moveStat, Map2Pop::MOVE_FADE_OUT);
     // 28 frames of fade-out, the pan (as long as the way on the map), 14 of fade-in, the marker
     // at full, then the button.
@@ -247,7 +247,7 @@ TEST_F(EndScreens, AnimatedMapPlaysOncePerArmingAndShowsItsButtonAfterTheMarkerR
     tap(map2.close_btn);
     EXPECT_EQ(soundsSince(mark), (std::vector<std::string>{"SE_CLICK", "SE_POP_CLOSE"}));
     EXPECT_EQ(map2.stat, PopUp::STAT_CLOSING);
-    EXPECT_EQ(m().ad_feed2->StartFlg(), 0);
+    EXPECT_EQ(m().ad_feed2()->StartFlg(), 0);
 }
 
 TEST_F(EndScreens, AnimatedMapTeachesItselfInTutorialModeWithoutTheFeedAd) {
@@ -257,7 +257,7 @@ TEST_F(EndScreens, AnimatedMapTeachesItselfInTutorialModeWithoutTheFeedAd) {
     map2._open();
     frames(14 + 29);
     while (map2.moveStat == Map2Pop::MOVE_PAN) frames(1);
-    EXPECT_EQ(m().ad_feed2->StartFlg(), 0);
+    EXPECT_EQ(m().ad_feed2()->StartFlg(), 0);
     EXPECT_TRUE(map2.tuto_mc->visible());
     frames(20);
     EXPECT_EQ(map2.tuto_mc->currentFrame(), 15);

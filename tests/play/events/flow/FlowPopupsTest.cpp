@@ -91,7 +91,7 @@ TEST_F(FlowPopups, ContinueButtonIsHiddenAndDeadFor272FramesThenRebuildsTheScene
     frames(84);
     EXPECT_EQ(pop.stat, PopUp::STAT_OPENED);
     EXPECT_TRUE(pop.continue_logo->visible());
-    EXPECT_EQ(m().ad_450_375->StartFlg(), 1);
+    EXPECT_EQ(m().ad_450_375()->StartFlg(), 1);
     frames(184);  // 268 after the open
     EXPECT_FALSE(pop.close_btn->visible());
     pop.close_btn->setVisible(true);
@@ -120,7 +120,7 @@ TEST_F(FlowPopups, FakeLoadingFillsInAtLeast51FramesThenItsButtonCloses) {
     frames(13);
     EXPECT_EQ(pop.gaugeStat, FakeLoadPop::GAUGE_STAT_IDLE);
     frames(1);  // opened: the ad starts and the first step is taken
-    EXPECT_EQ(m().ad_450_375->StartFlg(), 1);
+    EXPECT_EQ(m().ad_450_375()->StartFlg(), 1);
     EXPECT_EQ(pop.gaugePoint, 6);
     EXPECT_TRUE(pop.load_anime->visible());
     frames(49);
@@ -142,7 +142,7 @@ TEST_F(FlowPopups, FakeLoadingFillsInAtLeast51FramesThenItsButtonCloses) {
     EXPECT_EQ(soundsSince(mark), std::vector<std::string>{"SE_CLICK"});
     EXPECT_EQ(pop.stat, PopUp::STAT_CLOSING);
     frames(14);
-    EXPECT_EQ(m().ad_450_375->StartFlg(), 0);
+    EXPECT_EQ(m().ad_450_375()->StartFlg(), 0);
     EXPECT_FALSE(pop.visible());
 }
 

@@ -16,7 +16,7 @@ class Banners : public ItemsFixture {
 protected:
     // Opened: the tap at frame 20, the ad a few frames on, the close button live at frame 31.
     void playResultBanner(ATResultPop& pop, const std::string& se, int adFrame, size_t s) {
-        Ad& ad = *m().ad_450_375;
+        Ad& ad = *m().ad_450_375();
         DisplayObject& btn = *pop.child("close_btn");
         EXPECT_EQ(soundsSince(s), std::vector<std::string>{se});
         EXPECT_FALSE(btn.visible());
@@ -76,9 +76,9 @@ TEST_F(Banners, RemovingAResultBannerStopsItsAd) {
     scene->openATFailPop();
     ATFailPop& pop = *scene->popUp<ATFailPop>("atFail_pop");
     pop.startAd();
-    ASSERT_EQ(m().ad_450_375->StartFlg(), 1);
+    ASSERT_EQ(m().ad_450_375()->StartFlg(), 1);
     pop._remove();
-    EXPECT_EQ(m().ad_450_375->StartFlg(), 0);
+    EXPECT_EQ(m().ad_450_375()->StartFlg(), 0);
 }
 
 TEST_F(Banners, StartBannerTakesATapOnceOpenedAndHandsOverToTheGauge) {

@@ -113,7 +113,7 @@ TEST_F(GaugeWithAds, WithAdsLiveTheAdStartsOnContentsFrameThirtyAndTheCloseTapSt
     ASSERT_TRUE(ads.bringUp(m()));
     restoreWith(m(), [&](GameState& state) { state.tutoFlg = 1; });
     auto pop = build<GaugePop>("GaugePop");
-    Ad& ad = *m().ad_450_375;
+    Ad& ad = *m().ad_450_375();
     pop->_set(1, {50, 1}, {0, 0});
     pop->_open();
     frames(27);

@@ -28,12 +28,12 @@ TEST_F(Menus, MenuUsesTheAdLayoutOnlyWhenAdsAreLiveAndRunsItsAdWhileOpen) {
         EXPECT_EQ(menu.currentFrame(), adsLive ? 1 : 2);
         EXPECT_EQ(menu.child("waku3") != nullptr, adsLive);
         frames(13);
-        EXPECT_EQ(m().ad_450_375->StartFlg(), 0);
+        EXPECT_EQ(m().ad_450_375()->StartFlg(), 0);
         frames(1);
         EXPECT_EQ(menu.stat, PopUp::STAT_OPENED);
-        EXPECT_EQ(m().ad_450_375->StartFlg(), 1);
+        EXPECT_EQ(m().ad_450_375()->StartFlg(), 1);
         tap(menu.close_btn);
-        EXPECT_EQ(m().ad_450_375->StartFlg(), 0);
+        EXPECT_EQ(m().ad_450_375()->StartFlg(), 0);
         frames(13);  // the release's own frame was the first of the 14
         EXPECT_EQ(menu.stat, PopUp::STAT_CLOSED);
         EXPECT_FALSE(menu.visible());
@@ -84,12 +84,12 @@ TEST_F(Menus, BackToTitleAsksByPlayModeAndYesGoesToTheTitle) {
         scene->openTitleBackPop();
         TitleBackPop& pop = *scene->popUp<TitleBackPop>("titleBack_pop");
         EXPECT_EQ(pop._text->text(), mode == GameScene::PLAYMODE_DEFAULT ? "ホーム画面へ戻りますか？" : "再生を終了しますか？");
-        EXPECT_EQ(m().ad_300_250->StartFlg(), 1);  // at once, while it fades in
+        EXPECT_EQ(m().ad_300_250()->StartFlg(), 1);  // at once, while it fades in
         frames(14);
         const size_t mark = soundMark();
         tap(pop.yes_btn);
         EXPECT_EQ(soundsSince(mark), std::vector<std::string>{"SE_SELECT"});
-        EXPECT_EQ(m().ad_300_250->StartFlg(), 0);
+        EXPECT_EQ(m().ad_300_250()->StartFlg(), 0);
         EXPECT_EQ(m().nextSceneNo(), Main::SCENE_TITLE);
         EXPECT_NE(m().loadingMC(), nullptr);
     }
@@ -113,7 +113,7 @@ TEST_F(Menus, BackToTitleBackgroundAnswersLikeNo) {
         }
         EXPECT_EQ(soundsSince(mark), (std::vector<std::string>{"SE_CLICK", "SE_POP_CLOSE"}));
         EXPECT_EQ(pop.stat, PopUp::STAT_CLOSING);
-        EXPECT_EQ(m().ad_300_250->StartFlg(), 0);
+        EXPECT_EQ(m().ad_300_250()->StartFlg(), 0);
         frames(14);
     }
     EXPECT_EQ(m().loadingMC(), nullptr);
@@ -137,7 +137,7 @@ TEST_F(Menus, SettingsSwitchAndStoreMusicEffectsSpeedAndJumpConfirmation) {
     scene->openSettingPop();
     SettingPop& pop = *scene->popUp<SettingPop>("setting_pop");
     frames(14);
-    EXPECT_EQ(m().ad_icon_w1->StartFlg(), 1);
+    EXPECT_EQ(m().ad_icon_w1()->StartFlg(), 1);
     EXPECT_EQ(pop.textSpeed_btn->currentFrame(), 2);
 
     tap(pop.se_btn);
@@ -169,7 +169,7 @@ TEST_F(Menus, SettingsSwitchAndStoreMusicEffectsSpeedAndJumpConfirmation) {
     const size_t mark = soundMark();
     tap(pop.close_btn);
     EXPECT_EQ(soundsSince(mark), (std::vector<std::string>{"SE_CLICK", "SE_POP_CLOSE"}));
-    EXPECT_EQ(m().ad_icon_w1->StartFlg(), 0);
+    EXPECT_EQ(m().ad_icon_w1()->StartFlg(), 0);
 }
 
 // The switches reach what plays at once, and every setting outlasts a restart of the game.
@@ -248,9 +248,9 @@ TEST_F(Menus, CloseButtonsCountOnlyOnceOpened) {
     }
     scene->openLogPop();
     frames(14);
-    EXPECT_EQ(m().ad_icon_w1->StartFlg(), 1);
+    EXPECT_EQ(m().ad_icon_w1()->StartFlg(), 1);
     scene->closeLogPop();
-    EXPECT_EQ(m().ad_icon_w1->StartFlg(), 0);
+    EXPECT_EQ(m().ad_icon_w1()->StartFlg(), 0);
 }
 
 }  // namespace

@@ -233,8 +233,8 @@ TEST_F(Backlog, TextThatFitsTheFieldStaysAtItsTop) {
 // On a screen taller than the stage the text takes in the extra height above and below.
 TEST_F(Backlog, TallScreenGivesTheTextTheExtraHeight) {
     begin(Device{"640x1136", "iOS", "Apple", ""});
-    ASSERT_LT(Main::stdY, 0);
-    const double dy = Main::stdY;
+    ASSERT_LT(m().stdY(), 0);
+    const double dy = m().stdY();
     auto asBuilt = m().runtime().assets().make<LogPop>("LogPop", m(), *scene);
     const LogPop& log = *scene->popUp<LogPop>("log_pop");
     EXPECT_DOUBLE_EQ(log.log_text->y(), asBuilt->log_text->y() + dy);

@@ -97,12 +97,12 @@ TEST_F(Title, TheMovieTakesAsLongAsItsFramesUnlessSkipped) {
 TEST_F(Title, TheMovieHoldsWhileTheFullScreenAdIsUp) {
     TitleScene& t = title();
     game->frames(5);
-    ASSERT_TRUE(m().ad_zengamen && m().ad_zengamen->adZengamen);
-    m().ad_zengamen->adZengamen->StartFlg = 1;
+    ASSERT_TRUE(m().ad_zengamen() && m().ad_zengamen()->adZengamen);
+    m().ad_zengamen()->adZengamen->StartFlg = 1;
     const int held = t.demo_mc->currentFrame();
     game->frames(20);
     EXPECT_LE(t.demo_mc->currentFrame(), held + 1);
-    m().ad_zengamen->adZengamen->StartFlg = 0;
+    m().ad_zengamen()->adZengamen->StartFlg = 0;
     game->frames(20);
     EXPECT_GT(t.demo_mc->currentFrame(), held + 15);
 }
@@ -196,9 +196,9 @@ TEST_F(Gallery, AStillUnlockedInPlayOpensFromTheStillTab) {
     ASSERT_EQ(s.stat, PopUp::STAT_OPENED);
     EXPECT_EQ(s.currentFrame(), 18);
     // A share with the picture ends at the app page line; without one the movie address follows.
-    const std::string page = "Tavro\n\nアプリ：" + m().domain + "/qx-tavro\n";
+    const std::string page = "Tavro\n\nアプリ：" + m().domain() + "/qx-tavro\n";
     EXPECT_EQ(title().shareText("", true), page);
-    m().myMovie->movie_url = "https://example.com/m";
+    m().myMovie()->movie_url = "https://example.com/m";
     EXPECT_EQ(title().shareText("", false), page + "\nhttps://example.com/m");
     tap(s.tw_btn);
     EXPECT_EQ(s.stat, PopUp::STAT_OPENED);
