@@ -225,7 +225,7 @@ protected:
     std::shared_ptr<Bitmap> scaled, turned;
     std::shared_ptr<TextField> text;
     std::shared_ptr<Container> masked;
-    std::shared_ptr<Shape> window, cover;
+    std::shared_ptr<Shape> window, cover, hitArea;
 
     static ImagePtr checker(int w, int h) {
         auto img = std::make_shared<Image>(w, h);
@@ -261,6 +261,12 @@ protected:
         cover = square(330, 130, 50, 0x30C030);
         cover->setAlpha(0.5);
         stage.addChild(cover);
+        // Takes touches over the whole stage and draws nothing (a page's tap field).
+        ShapeOp area;
+        area.rect = {0, 0, 640, 960};
+        area.alpha = 0;
+        hitArea = std::make_shared<Shape>(std::vector<ShapeOp>{area});
+        stage.addChild(hitArea);
     }
     // Both drawn; an empty string when they match.
     std::string compare() {
@@ -297,6 +303,8 @@ protected:
         {"a child removed", [&] { stage.removeChild(turned.get()); }},
         {"a child added under others", [&] { stage.addChildAt(square(90, 80, 70, 0xFFFFFF), 3); }},
         {"a container moved", [&] { masked->setPosition(-30.5, 12.5); }},
+        {"a hit area over the stage hidden", [&] { hitArea->setVisible(false); }},
+        {"a hit area over the stage shown", [&] { hitArea->setVisible(true); }},
         {"two changes in one frame", [&] {
              cover->setX(20);
              cover->setX(400);
