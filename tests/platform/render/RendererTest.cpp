@@ -396,6 +396,37 @@ TEST_F(DamageTest, ASmallMoveDrawsAFewThousandPixels) {
     ASSERT_EQ(damage.lastRegions().size(), 1u);
 }
 
+// The page under a popup is not redrawn while the popup is up (the picture kept under the cut),
+// yet its pictures are still shown: when the popup closes, they are neither painted nor uploaded
+// again, however long it was up.
+TEST_F(DamageTest, PicturesUnderAPopupKeepTheirTexturesWhileItIsUp) {
+    int paints = 0;
+    auto backdrop = std::make_shared<Bitmap>(std::make_shared<Image>(200, 150, [&paints](Image& img) {
+        ++paints;
+        std::fill(img.pixels().begin(), img.pixels().end(), 0xFF336699u);
+    }));
+    backdrop->setPosition(400, 700);
+    stage.addChild(backdrop);
+    auto popup = std::make_shared<Container>();
+    auto marker = square(100, 100, 20, 0xFFFFFF);
+    popup->addChild(marker);
+    stage.addChild(popup);
+    stage.setCut(popup.get());
+    ASSERT_EQ(compare(), "");
+    const uint64_t uploads = damage.canvas().textures().uploads();
+    const int painted = paints;
+    for (uint64_t i = 0; i < 2 * TextureCache::kKeepSweeps; ++i) {
+        marker->setY(100 + double(i % 2));
+        ASSERT_EQ(compare(), "");
+        ASSERT_TRUE(damage.lastDrewOverCut());
+    }
+    popup->setVisible(false);
+    stage.setCut(nullptr);
+    EXPECT_EQ(compare(), "");
+    EXPECT_EQ(damage.canvas().textures().uploads(), uploads);
+    EXPECT_EQ(paints, painted);
+}
+
 TEST_F(DamageTest, AnObjectCanMarkItsOwnDrawingDamaged) {
     auto img = checker(30, 30);
     auto bmp = std::make_shared<Bitmap>(img);
