@@ -3,12 +3,15 @@
 // whole stage anew. Every frame the two pictures must be the same, byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "display/Stage.h"
 #include "engine/GameScene.h"
 #include "engine/Section.h"
+#include "engine/SerifBoard.h"
 #include "platform/render/SoftwareTarget.h"
 #include "render/Renderer.h"
 #include "runtime/Runtime.h"
@@ -89,6 +92,40 @@ TEST_F(DamageRedraw, DrawsTheVeryPictureOfAWholeRedrawEveryFrame) {
     // Most frames drew a part only; those where only the page marker bobbed, a few thousand pixels.
     EXPECT_GT(draw.partial(), draw.drawn() / 2) << draw.partial() << " of " << draw.drawn();
     EXPECT_GT(draw.small(), 10);
+}
+
+// A tap that turns the page redraws the board it types on and what the new page shows, not the
+// window: the tap field over the whole stage takes the touch but draws nothing.
+TEST_F(DamageRedraw, APageTurnRedrawsLessThanTheStage) {
+    Game game(dir.path(), {}, &classes);
+    SoftwareTarget out(640, 960);
+    Renderer renderer(out.renderer, Renderer::Redraw::Damage);
+    auto overlay = [&](Canvas& c) { game.rt->services().webViews().draw(c); };
+    StoryDriver player(game, {0, 0});
+    Main& m = game.m();
+    std::vector<uint64_t> turns;  // pixels drawn by each frame that turned a page
+    bool readBefore = false;      // last frame: a whole page shown, waiting for the tap
+    std::string pageBefore;
+    int sectionBefore = -1, after = 0;
+    ASSERT_TRUE(player.play([&] {
+        const bool drew = renderer.drawIfChanged(game.rt->stage(), overlay, game.rt->services().webViews().revision());
+        GameScene* scene = sceneOf(m);
+        auto* board = scene ? dynamic_cast<SerifBoard*>(scene->child("serif_board")) : nullptr;
+        const bool open = board && board->_isActive() && !scene->isActiveAnyPopUp();
+        const std::string page = open ? board->serifTextDisp : std::string();
+        if (readBefore && open && page != pageBefore && m.state().sectionNo == sectionBefore)
+            turns.push_back(drew ? renderer.lastPixels() : 0);
+        readBefore = open && !board->_isPlaying();
+        pageBefore = page;
+        sectionBefore = m.state().sectionNo;
+        if (m.state().sectionNo == 23) ++after;
+        return after > 120;
+    })) << player.where();
+    ASSERT_GE(turns.size(), 5u);
+    const uint64_t stage = 640 * 960;
+    std::sort(turns.begin(), turns.end());
+    EXPECT_LT(turns[turns.size() / 2], stage / 3) << "the median page turn";
+    EXPECT_LT(turns.back(), stage / 2) << "the largest page turn";
 }
 
 }  // namespace

@@ -132,6 +132,15 @@ Rect Container::localBounds() const {
     return out;
 }
 
+Rect Container::inkBounds() const {
+    Rect out;
+    for (auto& c : children_) {
+        if (!c->visible() || c->isMask()) continue;
+        out = out.united(c->localMatrix().applyBounds(c->inkBounds()));
+    }
+    return out;
+}
+
 // Children top first. A hit on a child that never takes touches (a shape, a bitmap) makes this
 // container the target; a child that lets touches pass leaves the point to those beneath.
 DisplayObject* Container::hitTarget(Point stagePoint) {

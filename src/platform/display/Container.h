@@ -45,6 +45,8 @@ public:
 
     // The union of the visible children's bounds, in this container's space.
     Rect localBounds() const override;
+    // The same of the children's inkBounds.
+    Rect inkBounds() const override;
     DisplayObject* hitTarget(Point stagePoint) override;
     bool hitArea(Point stagePoint) const override;
 

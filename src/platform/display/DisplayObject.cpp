@@ -76,7 +76,7 @@ void DisplayObject::markDamaged() {
 void DisplayObject::damageShown() {
     Stage* s = drawnOn(this);
     if (!s || (damageStage_ == s && damageEpoch_ == s->damageEpoch())) return;
-    s->addDamage(stageBounds(), this);
+    s->addDamage(stageInkBounds(), this);
 }
 
 void DisplayObject::queueDamage() {

@@ -14,9 +14,10 @@
 //
 // Damage: the same changes tell the stage where the picture changed, so the renderer redraws only
 // there. Before its first change since the last frame taken, a shown object damages the stage
-// bounds it was drawn in (changing()); after a change it is queued on the stage, which damages its
-// new stage bounds when the frame is taken (Stage::takeDamage). A change to a mask damages the
-// objects it masks. Hidden objects and masks are not drawn, so they damage nothing of their own.
+// bounds it was drawn in (changing(), of its inkBounds); after a change it is queued on the
+// stage, which damages its new stage bounds when the frame is taken (Stage::takeDamage). A change
+// to a mask damages the objects it masks. Hidden objects and masks are not drawn, so they damage
+// nothing of their own.
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,11 @@ public:
     // Contents bounds in the object's own space (children included); empty when nothing is drawn.
     virtual Rect localBounds() const { return {}; }
     Rect stageBounds() const { return stageMatrix().applyBounds(localBounds()); }
+    // The part of localBounds where drawing can change a pixel: a hit area drawn at an alpha of 0
+    // (a tap field over the whole stage) takes touches but puts nothing on the picture, so
+    // showing or hiding it damages nothing. Damage is taken from these.
+    virtual Rect inkBounds() const { return localBounds(); }
+    Rect stageInkBounds() const { return stageMatrix().applyBounds(inkBounds()); }
 
     // A mask: only the parts of this object inside the mask's stage bounds are drawn and hit.
     // The mask is not drawn itself, nor hit, nor counted in its parent's bounds.

@@ -30,6 +30,16 @@ Rect Shape::localBounds() const {
     return out;
 }
 
+// A gradient takes its colours from its stops.
+Rect Shape::inkBounds() const {
+    Rect out;
+    for (const ShapeOp& op : ops_) {
+        bool inked = op.alpha > 0 && (op.kind == ShapeOp::Kind::Gradient || op.color.a > 0);
+        if (inked) out = out.united(opBounds(op));
+    }
+    return out;
+}
+
 // Every op counts, an alpha of 0 included: invisible rectangles are the game's hit areas.
 bool Shape::hitSelf(Point stagePoint) const {
     Point p = stageToLocal(stagePoint);

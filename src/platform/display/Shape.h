@@ -27,6 +27,8 @@ public:
     const std::vector<ShapeOp>& ops() const { return ops_; }
     void setOps(std::vector<ShapeOp> ops);
     Rect localBounds() const override;
+    // The ops drawn at an alpha above 0.
+    Rect inkBounds() const override;
     bool hitSelf(Point stagePoint) const override;
 
 protected:

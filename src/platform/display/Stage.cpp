@@ -1,6 +1,8 @@
 #include "display/Stage.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace tavro {
 
@@ -82,8 +84,20 @@ void addBounded(std::vector<Rect>& rects, const Rect& r, size_t most) {
 
 }  // namespace
 
+double Stage::damageLogArea() {
+    static const double area = [] {
+        const char* v = std::getenv("TAVRO_DAMAGE_LOG");
+        return v && *v ? std::atof(v) : -1.0;
+    }();
+    return area;
+}
+
 void Stage::addDamage(const Rect& stageRect, const DisplayObject* from) {
     if (damage_.whole || stageRect.empty()) return;
+    if (const double least = damageLogArea(); least >= 0 && stageRect.width * stageRect.height >= least)
+        std::fprintf(stderr, "damage tick %llu: %.0f,%.0f %.0fx%.0f by %s %s\n", (unsigned long long)tickCount_,
+                     stageRect.x, stageRect.y, stageRect.width, stageRect.height, from ? from->kind() : "-",
+                     from ? from->path().c_str() : "(in place)");
     addBounded(damage_.rects, stageRect, kMaxDamage);
     // The cut's own tree draws over the picture kept under it; anything else may change that.
     bool overCut = false;
@@ -108,6 +122,7 @@ void Stage::queueDamage(DisplayObject& o) {
 }
 
 void Stage::damageWhole() {
+    if (damageLogArea() >= 0) std::fprintf(stderr, "damage tick %llu: whole\n", (unsigned long long)tickCount_);
     damage_.whole = true;
     damage_.rects.clear();
     damage_.under.clear();
@@ -121,7 +136,7 @@ Stage::Damage Stage::takeDamage() {
         if (!o || o->stage() != this || !shown(o.get())) continue;
         bool inMask = false;
         for (const DisplayObject* p = o.get(); p && !inMask; p = p->parent()) inMask = p->isMask();
-        if (!inMask) addDamage(o->stageBounds(), o.get());
+        if (!inMask) addDamage(o->stageInkBounds(), o.get());
     }
     queued_.clear();
     ++damageEpoch_;

@@ -76,6 +76,9 @@ public:
     void addDamage(const Rect& stageRect, const DisplayObject* from = nullptr);
     void queueDamage(DisplayObject& o);
     void damageWhole();
+    // For finding what redraws too much: with TAVRO_DAMAGE_LOG=AREA set, every damage of at least
+    // AREA square points is written to stderr with the tick and the object that caused it.
+    static double damageLogArea();
 
     // The cut: an object over which most changes happen while it is up (a popup over the page).
     // A renderer that draws only the damage may keep a picture of everything drawn before it,

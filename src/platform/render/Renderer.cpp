@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -126,6 +127,11 @@ bool Renderer::drawIfChanged(Stage& stage, const Overlay& overlay, uint64_t over
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const bool lost = !last_.valid || last_.stage != &stage || last_.overlayRevision != overlayRevision ||
                       last_.width != w || last_.height != h || canvas_->drawnImagesEdited();
+    if (lost && Stage::damageLogArea() >= 0)
+        std::fprintf(stderr, "draw tick %llu: whole, as the output %s\n", (unsigned long long)stage.tickCount(),
+                     !last_.valid                  ? "lost its picture"
+                     : canvas_->drawnImagesEdited() ? "shows an edited image"
+                                                    : "changed");
     Stage::Damage damage;
     if (redraw_ == Redraw::Damage) damage = stage.takeDamage();
     // Taken before drawing: should drawing itself change something, the next frame shows it.

@@ -82,10 +82,15 @@ void SdlCanvas::setRegion(int x, int y, int w, int h) {
     applyClip();
 }
 
+// The images still on the picture keep their textures, drawn this frame or not: a region drawn
+// over one of them later (a page turned over a still background, a popup closed over the page)
+// would otherwise paint and upload it afresh.
 void SdlCanvas::end() {
     region_ = false;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    for (const auto& [id, d] : drawn_)
+        if (!d.image.expired()) textures_->keep(id);
     textures_->sweep();
     if (shapes_) shapes_->sweep();
 }

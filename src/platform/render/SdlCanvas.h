@@ -39,7 +39,7 @@ public:
         x = spill_.x, y = spill_.y, w = spill_.w, h = spill_.h;
         return spill_.w > 0;
     }
-    // Ends a frame: releases textures of images no longer drawn.
+    // Ends a frame: releases textures of images neither drawn nor still on the picture.
     void end();
     TextureCache& textures() { return *textures_; }
     // Null unless the renderer is a software one.

@@ -52,6 +52,11 @@ bool TextureCache::upload(const Image& img, Entry& e) {
     return true;
 }
 
+void TextureCache::keep(uint64_t imageId) {
+    auto it = entries_.find(imageId);
+    if (it != entries_.end()) it->second.lastUsed = sweeps_;
+}
+
 void TextureCache::sweep() {
     ++sweeps_;
     for (auto it = entries_.begin(); it != entries_.end();) {

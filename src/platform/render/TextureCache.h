@@ -1,7 +1,8 @@
 #pragma once
 // Textures of the images drawn, keyed by Image::id(). An image is uploaded once per version; a
-// texture that was not drawn in the last kKeepSweeps sweeps is released, which is how textures of
-// images that died go away (the canvas only ever sees images by reference). Once uploaded, a
+// texture that was neither drawn nor kept (keep: still on the picture) in the last kKeepSweeps
+// sweeps is released, which is how textures of images that died go away (the canvas only ever
+// sees images by reference). Once uploaded, a
 // placeholder's own pixels are freed (Image::releasePixels): the texture is the copy kept.
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,8 @@ public:
 
     // The image's texture, uploaded or refreshed as needed; null when SDL cannot make one.
     SDL_Texture* texture(const Image& img);
+    // The image's texture, if there is one, counts as used in this sweep.
+    void keep(uint64_t imageId);
     // Called once a drawn frame: releases textures unused for kKeepSweeps sweeps.
     void sweep();
     void clear();

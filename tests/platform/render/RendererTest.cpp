@@ -225,7 +225,7 @@ protected:
     std::shared_ptr<Bitmap> scaled, turned;
     std::shared_ptr<TextField> text;
     std::shared_ptr<Container> masked;
-    std::shared_ptr<Shape> window, cover;
+    std::shared_ptr<Shape> window, cover, hitArea;
 
     static ImagePtr checker(int w, int h) {
         auto img = std::make_shared<Image>(w, h);
@@ -261,6 +261,12 @@ protected:
         cover = square(330, 130, 50, 0x30C030);
         cover->setAlpha(0.5);
         stage.addChild(cover);
+        // Takes touches over the whole stage and draws nothing (a page's tap field).
+        ShapeOp area;
+        area.rect = {0, 0, 640, 960};
+        area.alpha = 0;
+        hitArea = std::make_shared<Shape>(std::vector<ShapeOp>{area});
+        stage.addChild(hitArea);
     }
     // Both drawn; an empty string when they match.
     std::string compare() {
@@ -297,6 +303,8 @@ protected:
         {"a child removed", [&] { stage.removeChild(turned.get()); }},
         {"a child added under others", [&] { stage.addChildAt(square(90, 80, 70, 0xFFFFFF), 3); }},
         {"a container moved", [&] { masked->setPosition(-30.5, 12.5); }},
+        {"a hit area over the stage hidden", [&] { hitArea->setVisible(false); }},
+        {"a hit area over the stage shown", [&] { hitArea->setVisible(true); }},
         {"two changes in one frame", [&] {
              cover->setX(20);
              cover->setX(400);
@@ -386,6 +394,37 @@ TEST_F(DamageTest, ASmallMoveDrawsAFewThousandPixels) {
     ASSERT_EQ(compare(), "");
     EXPECT_LT(damage.lastPixels(), 3000u);
     ASSERT_EQ(damage.lastRegions().size(), 1u);
+}
+
+// The page under a popup is not redrawn while the popup is up (the picture kept under the cut),
+// yet its pictures are still shown: when the popup closes, they are neither painted nor uploaded
+// again, however long it was up.
+TEST_F(DamageTest, PicturesUnderAPopupKeepTheirTexturesWhileItIsUp) {
+    int paints = 0;
+    auto backdrop = std::make_shared<Bitmap>(std::make_shared<Image>(200, 150, [&paints](Image& img) {
+        ++paints;
+        std::fill(img.pixels().begin(), img.pixels().end(), 0xFF336699u);
+    }));
+    backdrop->setPosition(400, 700);
+    stage.addChild(backdrop);
+    auto popup = std::make_shared<Container>();
+    auto marker = square(100, 100, 20, 0xFFFFFF);
+    popup->addChild(marker);
+    stage.addChild(popup);
+    stage.setCut(popup.get());
+    ASSERT_EQ(compare(), "");
+    const uint64_t uploads = damage.canvas().textures().uploads();
+    const int painted = paints;
+    for (uint64_t i = 0; i < 2 * TextureCache::kKeepSweeps; ++i) {
+        marker->setY(100 + double(i % 2));
+        ASSERT_EQ(compare(), "");
+        ASSERT_TRUE(damage.lastDrewOverCut());
+    }
+    popup->setVisible(false);
+    stage.setCut(nullptr);
+    EXPECT_EQ(compare(), "");
+    EXPECT_EQ(damage.canvas().textures().uploads(), uploads);
+    EXPECT_EQ(paints, painted);
 }
 
 TEST_F(DamageTest, AnObjectCanMarkItsOwnDrawingDamaged) {
