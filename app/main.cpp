@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -38,7 +39,8 @@ void reportFirstFrame(const Runtime& runtime, std::chrono::steady_clock::time_po
 }
 
 // The play benchmark: TAVRO_REPORT_FRAMES=FILE writes each frame's work in ms and the pixels it
-// drew, one frame a line, then the process's CPU seconds and resident memory at the end.
+// drew, one frame a line, then the process's CPU seconds and resident memory at the end, then
+// the wall and CPU seconds from the first frame on (play, without the start-up).
 void reportFrames(Runtime& runtime) {
     const char* file = std::getenv("TAVRO_REPORT_FRAMES");
     auto* desktop = dynamic_cast<DesktopBackend*>(&runtime.backend());
@@ -56,6 +58,10 @@ void reportFrames(Runtime& runtime) {
         std::fclose(statm);
     }
     std::fprintf(out, "# cpu_s %.3f rss_kib %ld\n", cpu, resident * (sysconf(_SC_PAGESIZE) / 1024));
+    if (const auto& began = desktop->logStart()) {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began->at).count();
+        std::fprintf(out, "# play_s %.3f cpu_s %.3f\n", wall, double(std::clock()) / CLOCKS_PER_SEC - began->cpuSeconds);
+    }
     std::fclose(out);
 }
 

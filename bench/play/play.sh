@@ -8,6 +8,7 @@
 #     percentiles, and how many frames took over 35.7 ms (one frame at 28 a second);
 #   - pixels drawn a frame (frames that drew), as percentiles;
 #   - CPU over the run, in per cent of one core, beside the bare window's over the same time;
+#     and the game's from its first frame on (play without its start-up) beside the same;
 #   - resident memory at the end of the run, beside the bare window's at the same moment.
 # The array game_args, when set, is added to the game's options. With TAVRO_PLAY_LONGEST=N it lists the N longest frames, each with the script's last step at or
 # before it (what the frame was doing).
@@ -72,6 +73,10 @@ play() {
     awk -v c="$cpu" -v w="$wall" -v a="$b0" -v b="$b1" -v hz="$ticks_per_s" 'BEGIN {
         t = c / w * 100; r = (b - a) / hz / w * 100
         printf "%-44s %.1f %% / %.1f %% (ratio %.2f)\n", "CPU, game / bare window", t, r, (r > 0 ? t / r : 0) }'
+    read -r play_s play_cpu <<<"$(awk '/^# play_s/ {print $3, $5}' "$work/frames.txt")"
+    awk -v c="$play_cpu" -v w="$play_s" -v a="$b0" -v b="$b1" -v hz="$ticks_per_s" -v bw="$wall" 'BEGIN {
+        t = c / w * 100; r = (b - a) / hz / bw * 100
+        printf "%-44s %.1f %% / %.1f %% (ratio %.2f)\n", "CPU from the first frame, game / bare window", t, r, (r > 0 ? t / r : 0) }'
     awk -v t="$rss" -v b="$brss" 'BEGIN {
         printf "%-44s %.1f MiB / %.1f MiB (ratio %.2f)\n", "resident at the end, game / bare window", t / 1024, b / 1024, t / b }'
     if [[ -n ${TAVRO_PLAY_LONGEST:-} ]]; then

@@ -4,6 +4,14 @@
 
 namespace tavro {
 
+namespace {
+// The clips an object brings into a tree: itself, if it is one, and those inside it.
+size_t clipsIn(DisplayObject& o) {
+    const Container* c = o.asContainer();
+    return (o.asClip() ? 1 : 0) + (c ? c->clipsWithin() : 0);
+}
+}  // namespace
+
 Container::~Container() {
     for (auto& c : children_) c->parent_ = nullptr;
 }
@@ -39,6 +47,18 @@ void Container::insertAt(DisplayObjectPtr child, size_t index) {
     DisplayObject& added = *child;
     children_.insert(children_.begin() + long(index), std::move(child));
     added.markChanged();  // only the child draws anything new
+    if (size_t n = clipsIn(added)) clipsMoved(std::ptrdiff_t(n));
+}
+
+// Only a change that brings clips, takes them away or reorders them tells the root: a timeline
+// swapping pictures every frame leaves the tree's clips as they were.
+void Container::clipsMoved(std::ptrdiff_t count) {
+    Container* c = this;
+    for (;; c = c->parent_) {
+        c->clipsWithin_ = size_t(std::ptrdiff_t(c->clipsWithin_) + count);
+        if (!c->parent_) break;
+    }
+    c->childrenChanged();
 }
 
 // A removed child no longer belongs to the timeline that placed it.
@@ -51,6 +71,7 @@ DisplayObjectPtr Container::removeChild(DisplayObject* child) {
     out->parent_ = nullptr;
     out->setTimelineSlot(-1);
     noteChanged(false);
+    if (size_t n = clipsIn(*out)) clipsMoved(-std::ptrdiff_t(n));
     return out;
 }
 
@@ -59,11 +80,15 @@ void Container::removeAllChildren() {
     for (auto& c : children_) c->changing();
     std::vector<DisplayObjectPtr> gone;
     gone.swap(children_);
+    size_t clips = 0;
     for (auto& c : gone) {
         c->parent_ = nullptr;
         c->setTimelineSlot(-1);
+        clips += clipsIn(*c);
     }
-    if (!gone.empty()) noteChanged(false);
+    if (gone.empty()) return;
+    noteChanged(false);
+    if (clips) clipsMoved(-std::ptrdiff_t(clips));
 }
 
 void Container::moveToTop(DisplayObject* child) {
@@ -80,6 +105,7 @@ void Container::setChildIndex(DisplayObject* child, size_t index) {
     if (size_t(from) < to) std::rotate(first + from, first + from + 1, first + long(to) + 1);
     else std::rotate(first + long(to), first + from, first + from + 1);
     child->markChanged();
+    if (clipsIn(*child)) clipsMoved(0);  // the same clips, in another order
 }
 
 long Container::childIndex(const DisplayObject* child) const {

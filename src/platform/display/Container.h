@@ -1,5 +1,6 @@
 #pragma once
 // An ordered list of children; the last child draws on top and is hit first.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,7 @@ public:
     void setChildIndex(DisplayObject* child, size_t index);  // index clamped to the last place
     long childIndex(const DisplayObject* child) const;  // -1 when absent
     bool contains(const DisplayObject* o) const;        // self or a descendant
+    size_t clipsWithin() const { return clipsWithin_; }  // clips anywhere below, this one not counted
 
     size_t numChildren() const { return children_.size(); }
     DisplayObject* childAt(size_t i) const { return children_[i].get(); }
@@ -55,9 +57,13 @@ protected:
 
 private:
     void insertAt(DisplayObjectPtr child, size_t index);
+    // Clips came into this container's tree (count > 0), left it (< 0) or changed places (0):
+    // counted up to the root, which is told.
+    void clipsMoved(std::ptrdiff_t count);
     bool acceptable(const DisplayObject* child) const;
 
     std::vector<DisplayObjectPtr> children_;
+    size_t clipsWithin_ = 0;  // clips anywhere below this container
     bool mouseChildren_ = true;
 };
 

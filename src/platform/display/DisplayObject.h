@@ -157,6 +157,9 @@ protected:
     bool drawn() const;
     // Called on the root of the tree an object changed in; the stage counts it.
     virtual void treeChanged() {}
+    // Called on the root of a tree in which clips were added, removed or reordered; the stage
+    // lists its clips afresh.
+    virtual void childrenChanged() {}
     bool maskAllows(Point stagePoint) const;
     virtual void drawSelf(Canvas&, const Matrix&, double) const {}
     virtual void drawChildren(Canvas&, const Matrix&, double) const {}

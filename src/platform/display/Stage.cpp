@@ -28,16 +28,28 @@ void Stage::tick() {
     struct Done {
         Stage& s;
         ~Done() {
-            s.tickClips_.clear();
+            if (!s.clipsListed_) s.tickClips_.clear();
             s.frameListeners_->dropRemoved();
             s.ticking_ = false;
         }
     } done{*this};
     ++tickCount_;
-    collectClips(*this);
+    if (!clipsListed_) {
+        tickClips_.clear();
+        collectClips(*this);
+        clipsListed_ = true;
+    }
     movePlayheads();
     runEnteredScripts();
     runFrameListeners();
+}
+
+void Stage::childrenChanged() {
+    clipsListed_ = false;
+    if (ticking_) return;
+    // Emptied before the references drop, in case a clip that ends changes the tree again.
+    std::vector<std::shared_ptr<Clip>> gone;
+    gone.swap(tickClips_);
 }
 
 void Stage::collectClips(const Container& c) {
@@ -45,7 +57,7 @@ void Stage::collectClips(const Container& c) {
         const Container* container = child->asContainer();
         if (!container) continue;
         if (Clip* clip = child->asClip()) tickClips_.push_back(std::shared_ptr<Clip>(child, clip));
-        collectClips(*container);
+        if (container->clipsWithin() > 0) collectClips(*container);
     }
 }
 

@@ -99,6 +99,7 @@ public:
 
 protected:
     void treeChanged() override { ++revision_; }
+    void childrenChanged() override;
 
 private:
     void collectClips(const Container& c);
@@ -123,7 +124,12 @@ private:
     double frameRate_ = 28;
     uint64_t tickCount_ = 0;
     bool ticking_ = false;
-    std::vector<std::shared_ptr<Clip>> tickClips_;  // this tick's clips, pre-order; kept for its capacity
+    // The clips on the stage, pre-order, as the last tick listed them. The tree's shape rarely
+    // changes from one tick to the next, so the list is kept until it does: changed between ticks,
+    // it is dropped at once; changed during a tick, at the end of that tick (it holds the clips the
+    // tick is still moving). Either way it holds no clip the tree has let go of between ticks.
+    std::vector<std::shared_ptr<Clip>> tickClips_;
+    bool clipsListed_ = false;
     std::shared_ptr<FrameListenerList> frameListeners_ = std::make_shared<FrameListenerList>();
     bool touchDown_ = false;
     Point touchPos_;

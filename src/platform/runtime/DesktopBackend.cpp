@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 
@@ -166,9 +167,13 @@ void DesktopBackend::pace(double fps) {
     if (logFrames_ && frameBegan_ != 0) frameLog_.push_back({float(double(now - frameBegan_) * 1000 / freq), presented_});
     presented_ = 0;
     struct Began {
-        uint64_t& at;
-        ~Began() { at = SDL_GetPerformanceCounter(); }
-    } began{frameBegan_};
+        DesktopBackend& b;
+        ~Began() {
+            b.frameBegan_ = SDL_GetPerformanceCounter();
+            if (b.logFrames_ && !b.logStart_)
+                b.logStart_ = LogStart{std::chrono::steady_clock::now(), double(std::clock()) / CLOCKS_PER_SEC};
+        }
+    } began{*this};
     if (fps <= 0) {
         SDL_Delay(10);  // no ticks, but events and timers still need pumping
         nextFrame_ = 0;

@@ -6,8 +6,10 @@
 // The software renderer draws into the window's own pixels, which stay between frames: a frame
 // redraws only what changed and presents only those rectangles. Other renderers draw into a back
 // buffer that keeps nothing, so they redraw and present the whole frame.
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "runtime/Backend.h"
@@ -40,6 +42,13 @@ public:
     };
     void logFrames(bool on) { logFrames_ = on; }
     const std::vector<FrameWork>& frameLog() const { return frameLog_; }
+    // When the logged frames began (the end of the first frame's wait), in wall time and in the
+    // process's CPU seconds: what was spent from there on is the cost of play, start-up apart.
+    struct LogStart {
+        std::chrono::steady_clock::time_point at;
+        double cpuSeconds = 0;
+    };
+    const std::optional<LogStart>& logStart() const { return logStart_; }
 
 private:
     void translate(const SDL_Event& e, std::vector<InputEvent>& out);
@@ -57,6 +66,7 @@ private:
     uint64_t frameBegan_ = 0;  // performance-counter time the last wait ended
     uint32_t presented_ = 0;
     std::vector<FrameWork> frameLog_;
+    std::optional<LogStart> logStart_;
 };
 
 }  // namespace tavro

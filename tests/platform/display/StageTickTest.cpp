@@ -243,5 +243,64 @@ TEST_F(StageTick, ListenersAddedOrRemovedDuringATick) {
     EXPECT_EQ(log, (std::vector<std::string>{"first", "third", "third", "added"}));
 }
 
+// The stage keeps its list of clips from tick to tick while the tree keeps its shape; every way
+// the shape changes, between ticks or during one, deep or at the top, is ticked as it is now.
+TEST_F(StageTick, TheTreeReshapedBetweenOrDuringTicksIsTickedAsItStandsNow) {
+    auto clip = [&](int frames) {
+        auto c = std::make_shared<Clip>(ClipInit{clipDef(frames), &factory});
+        c->finishBuild();
+        return c;
+    };
+    std::vector<std::string> log;
+    auto logged = [&](std::shared_ptr<Clip> c, const char* name) {
+        for (int f = 2; f <= 20; ++f) c->addFrameScript(f, [&log, name] { log.push_back(name); });
+        return c;
+    };
+    auto a = logged(onStage(20), "a");
+    auto b = logged(onStage(20), "b");
+    auto box = std::make_shared<Container>();
+    stage->addChild(box);
+    stage->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+
+    // Between ticks: one added deep down, one taken off, the order changed.
+    box->addChild(logged(clip(20), "c"));
+    std::weak_ptr<Clip> gone = b;
+    stage->removeChild(b.get());
+    b.reset();
+    EXPECT_TRUE(gone.expired());  // nothing still holds what the tree let go of
+    stage->setChildIndex(box.get(), 0);
+    log.clear();
+    stage->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "a"}));
+
+    // Changed while off the stage, then put back on top.
+    stage->removeChild(box.get());
+    box->addChildAt(logged(clip(20), "d"), 0);
+    log.clear();
+    stage->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+    stage->addChild(box);
+    log.clear();
+    stage->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "d", "c"}));
+
+    // During a tick: a script takes the box's clips off and adds one of its own. Those taken off
+    // live to the end of that tick; the one added first moves on the next.
+    std::weak_ptr<Clip> c = std::dynamic_pointer_cast<Clip>(box->shared(box->childAt(1)));
+    a->addFrameScript(6, [&] {
+        log.push_back("a");
+        box->removeAllChildren();
+        stage->addChild(logged(clip(20), "e"));
+    });
+    log.clear();
+    stage->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(c.expired());
+    log.clear();
+    stage->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "e"}));
+}
+
 }  // namespace
 }  // namespace tavro::test
