@@ -103,8 +103,9 @@ void LibraryReader::readClip(SymbolDef& def, const json& j, const std::string& a
     if (const json* children = field(j, "children")) {
         std::string cat = pointer(at, "children");
         if (!children->is_array()) fail(cat, std::string("expected an array, got ") + typeName(*children));
+        clip->children.reserve(children->size());
         for (size_t i = 0; i < children->size(); ++i)
-            clip->children.push_back(readChild(def.name, (*children)[i], pointer(cat, i), clip->totalFrames));
+            clip->children.push_back(readChild((*children)[i], pointer(cat, i), clip->totalFrames));
     }
     def.clip = std::move(clip);
 }
@@ -122,7 +123,7 @@ void LibraryReader::readLabels(ClipDef& clip, const json& j, const std::string& 
     }
 }
 
-ChildDef LibraryReader::readChild(const std::string& owner, const json& j, const std::string& at, int totalFrames) {
+ChildDef LibraryReader::readChild(const json& j, const std::string& at, int totalFrames) {
     requireObject(j, at);
     ChildDef child;
     child.name = string(j, "name", at, "");
@@ -131,7 +132,7 @@ ChildDef LibraryReader::readChild(const std::string& owner, const json& j, const
                      "rotation", "alpha", "visible"});
     readChildFrames(child, j, at, totalFrames);
     readChildKeys(child, j, at, totalFrames);
-    child.contents = readChildContents(owner, child, j, at);
+    child.contents = readChildContents(child, j, at);
     childNote_.clear();
     return child;
 }
@@ -175,11 +176,52 @@ void LibraryReader::readChildKeys(ChildDef& child, const json& j, const std::str
     }
     // Before its first key a child holds that key's properties, as it does after its last.
     if (!keys.empty() && keys.begin()->first > child.firstFrame) keys[child.firstFrame] = keys.begin()->second;
-    for (auto& [frame, props] : keys) child.keys.push_back({frame, props});
+    if (keys.empty()) return;
+    std::vector<ChildKey> list;
+    list.reserve(keys.size());
+    for (auto& [frame, props] : keys) list.push_back({frame, props});
+    child.keys = sharedKeys(std::move(list));
 }
 
-std::shared_ptr<SymbolDef> LibraryReader::readChildContents(const std::string& owner, ChildDef& child, const json& j,
-                                                            const std::string& at) {
+namespace {
+
+constexpr std::optional<double> KeyProps::*kKeyFields[] = {&KeyProps::x,        &KeyProps::y,
+                                                           &KeyProps::scaleX,   &KeyProps::scaleY,
+                                                           &KeyProps::rotation, &KeyProps::alpha};
+
+size_t hashKeys(const std::vector<ChildKey>& keys) {
+    size_t h = keys.size();
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    for (const ChildKey& k : keys) {
+        mix(std::hash<int>{}(k.frame));
+        for (auto field : kKeyFields) mix((k.props.*field) ? std::hash<double>{}(*(k.props.*field)) : 1);
+    }
+    return h;
+}
+
+bool sameKeys(const std::vector<ChildKey>& a, const std::vector<ChildKey>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].frame != b[i].frame) return false;
+        for (auto field : kKeyFields)
+            if (a[i].props.*field != b[i].props.*field) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ChildKeys LibraryReader::sharedKeys(std::vector<ChildKey> keys) {
+    size_t hash = hashKeys(keys);
+    auto [begin, end] = seenKeys_.equal_range(hash);
+    for (auto it = begin; it != end; ++it)
+        if (sameKeys(*it->second, keys)) return ChildKeys(it->second);
+    auto shared = std::make_shared<const std::vector<ChildKey>>(std::move(keys));
+    seenKeys_.emplace(hash, shared);
+    return ChildKeys(shared);
+}
+
+std::shared_ptr<SymbolDef> LibraryReader::readChildContents(ChildDef& child, const json& j, const std::string& at) {
     const char* kinds[] = {"symbol", "text", "shape", "bitmap"};
     const char* found = nullptr;
     for (const char* k : kinds) {
@@ -188,29 +230,46 @@ std::shared_ptr<SymbolDef> LibraryReader::readChildContents(const std::string& o
         found = k;
     }
     if (!found) fail(at, "a child needs one of \"symbol\", \"text\", \"shape\" or \"bitmap\"");
-    auto contents = std::make_shared<SymbolDef>();
-    contents->file = file_;
-    contents->visible = boolean(j, "visible", at, true);
+    bool visible = boolean(j, "visible", at, true);
     std::string what = found;
     if (what == "symbol" || what == "bitmap") {
         std::string target = string(j, found, at, "");
         if (target.empty()) fail(pointer(at, what), "names no symbol");
-        bool placed = what == "symbol";
-        out_.refs.push_back({file_, pointer(at, what) + childNote_, placed ? owner : "", target,
-                             placed ? SymbolRef::Want::Display : SymbolRef::Want::Bitmap});
-        if (placed) {
+        if (what == "symbol") {
             child.symbol = target;
-            return contents->visible ? nullptr : contents;
+            if (visible) return nullptr;
+            if (!hidden_) {
+                hidden_ = std::make_shared<SymbolDef>();
+                hidden_->file = file_;
+                hidden_->visible = false;
+            }
+            return hidden_;
         }
+        auto contents = std::make_shared<SymbolDef>();
+        contents->file = file_;
+        contents->visible = visible;
         contents->kind = SymbolKind::Bitmap;
         contents->bitmapSymbol = target;
-    } else if (what == "text") {
-        contents->kind = SymbolKind::Text;
-        contents->text = readText(*field(j, "text"), pointer(at, "text"), false);
-    } else {
-        contents->kind = SymbolKind::Shape;
-        readOps(*field(j, "shape"), pointer(at, "shape"), contents->shape);
+        return contents;
     }
+    SymbolKind kind = what == "text" ? SymbolKind::Text : SymbolKind::Shape;
+    return readInline(*field(j, found), kind, visible, pointer(at, what));
+}
+
+std::shared_ptr<SymbolDef> LibraryReader::readInline(const json& body, SymbolKind kind, bool visible,
+                                                     const std::string& at) {
+    size_t hash = std::hash<json>{}(body);
+    auto [begin, end] = seen_.equal_range(hash);
+    for (auto it = begin; it != end; ++it)
+        if (it->second.kind == kind && it->second.visible == visible && *it->second.body == body)
+            return it->second.def;
+    auto contents = std::make_shared<SymbolDef>();
+    contents->file = file_;
+    contents->visible = visible;
+    contents->kind = kind;
+    if (kind == SymbolKind::Text) contents->text = readText(body, at, false);
+    else readOps(body, at, contents->shape);
+    seen_.emplace(hash, Seen{&body, kind, visible, contents});
     return contents;
 }
 
@@ -271,6 +330,7 @@ TextDef LibraryReader::readText(const json& j, const std::string& at, bool topLe
 
 void LibraryReader::readOps(const json& j, const std::string& at, ShapeDef& out) {
     if (!j.is_array()) fail(at, std::string("expected an array of drawing operations, got ") + typeName(j));
+    out.ops.reserve(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
         std::string oat = pointer(at, i);
         requireObject(j[i], oat);
@@ -374,7 +434,7 @@ void LibraryReader::readSound(SymbolDef& def, const json& j, const std::string& 
     def.sound.file = string(j, "file", at, "");
     if (def.sound.file.find("..") != std::string::npos || (!def.sound.file.empty() && def.sound.file[0] == '/'))
         fail(pointer(at, "file"), "a sound file lies under assets/sounds/");
-    if (const json* tone = field(j, "tone")) def.sound.tone = readTone(*tone, pointer(at, "tone"));
+    if (const json* tone = field(j, "tone")) def.sound.tone = std::make_shared<const ToneSpec>(readTone(*tone, pointer(at, "tone")));
     if (def.sound.file.empty() && !def.sound.tone) fail(at, "a sound needs a \"file\" or a \"tone\"");
 }
 

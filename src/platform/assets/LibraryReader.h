@@ -1,10 +1,11 @@
 #pragma once
 // Reads one library file into symbol definitions. Private to the asset library.
 // Every problem is an AssetError "FILE: /json/pointer: what is wrong" (a child's instance name is
-// added after its pointer). References to other symbols are collected, not checked: the symbol
+// added after its pointer). The symbols a clip's children name are not checked here: the symbol
 // table checks them once every file is read.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,19 +14,8 @@
 
 namespace tavro {
 
-// A use of one symbol by another, kept with its place for the messages of the link step.
-struct SymbolRef {
-    enum class Want { Display, Bitmap };
-    std::string file;
-    std::string place;   // pointer and child note
-    std::string from;    // the clip whose timeline holds it; empty for other uses
-    std::string target;
-    Want want = Want::Display;
-};
-
 struct LibraryFile {
-    std::vector<std::shared_ptr<SymbolDef>> symbols;
-    std::vector<SymbolRef> refs;
+    std::vector<std::shared_ptr<SymbolDef>> symbols;  // in the file's order
 };
 
 class LibraryReader {
@@ -41,11 +31,12 @@ private:
     std::shared_ptr<SymbolDef> readSymbol(const std::string& name, const json& j, const std::string& at);
     void readClip(SymbolDef& def, const json& j, const std::string& at);
     void readLabels(ClipDef& clip, const json& j, const std::string& at);
-    ChildDef readChild(const std::string& owner, const json& j, const std::string& at, int totalFrames);
+    ChildDef readChild(const json& j, const std::string& at, int totalFrames);
     void readChildFrames(ChildDef& child, const json& j, const std::string& at, int totalFrames);
     void readChildKeys(ChildDef& child, const json& j, const std::string& at, int totalFrames);
-    std::shared_ptr<SymbolDef> readChildContents(const std::string& owner, ChildDef& child, const json& j,
-                                                 const std::string& at);
+    ChildKeys sharedKeys(std::vector<ChildKey> keys);
+    std::shared_ptr<SymbolDef> readChildContents(ChildDef& child, const json& j, const std::string& at);
+    std::shared_ptr<SymbolDef> readInline(const json& body, SymbolKind kind, bool visible, const std::string& at);
     KeyProps readProps(const json& j, const std::string& at, bool isKey);
     TextDef readText(const json& j, const std::string& at, bool topLevel);
     void readOps(const json& j, const std::string& at, ShapeDef& out);
@@ -70,6 +61,18 @@ private:
     void requireObject(const json& j, const std::string& at) const;
     void onlyKeys(const json& obj, const std::string& at, std::initializer_list<const char*> allowed) const;
     [[noreturn]] void fail(const std::string& at, const std::string& what) const;
+
+    // Contents read so far, by the hash of their JSON: equal contents (the same caption card or
+    // backdrop on page after page) are read once and shared, as they are never changed.
+    struct Seen {
+        const json* body;
+        SymbolKind kind;
+        bool visible;
+        std::shared_ptr<SymbolDef> def;
+    };
+    std::unordered_multimap<size_t, Seen> seen_;
+    std::unordered_multimap<size_t, std::shared_ptr<const std::vector<ChildKey>>> seenKeys_;  // the same for keys
+    std::shared_ptr<SymbolDef> hidden_;  // what marks a placed symbol's child hidden
 
     std::string file_;
     std::string childNote_;  // " (child 'name')" while a child is read

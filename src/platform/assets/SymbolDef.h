@@ -51,7 +51,7 @@ struct BitmapDef {
 // The tone is read at load but synthesised only when the sound is first asked for.
 struct SoundDef {
     std::string file;  // under assets/sounds/; empty: NAME.ogg or NAME.wav
-    std::optional<ToneSpec> tone;
+    std::shared_ptr<const ToneSpec> tone;  // held apart: every definition would carry its room
 };
 
 struct SymbolDef {

@@ -1,6 +1,7 @@
 #include "assets/SymbolTable.h"
 
 #include "assets/AssetLibrary.h"
+#include "assets/StrictJson.h"
 
 namespace tavro {
 
@@ -10,61 +11,80 @@ void SymbolTable::add(const LibraryFile& file) {
         if (!fresh)
             throw AssetError(def->file + ": /symbols/" + def->name + ": symbol '" + def->name +
                              "' is already defined in " + it->second->file);
+        if (def->kind == SymbolKind::Clip) clips_.push_back(def.get());
     }
-    refs_.insert(refs_.end(), file.refs.begin(), file.refs.end());
 }
 
 void SymbolTable::link() {
-    for (auto& ref : refs_) checkRef(ref);
+    for (const SymbolDef* clip : clips_)
+        for (size_t i = 0; i < clip->clip->children.size(); ++i) checkUse({clip, i});
     checkCycles();
+    clips_ = {};
 }
 
-void SymbolTable::checkRef(const SymbolRef& ref) const {
-    const SymbolDef* target = find(ref.target);
-    std::string where = ref.file + ": " + ref.place + ": ";
-    if (!target) throw AssetError(where + "no symbol '" + ref.target + "'");
-    if (ref.want == SymbolRef::Want::Bitmap && target->kind != SymbolKind::Bitmap)
-        throw AssetError(where + "'" + ref.target + "' is not a bitmap");
-    if (ref.want == SymbolRef::Want::Display && target->kind == SymbolKind::Sound)
-        throw AssetError(where + "'" + ref.target + "' is a sound, which cannot be placed");
+bool SymbolTable::Use::placed() const { return !clip->clip->children[child].symbol.empty(); }
+
+const std::string& SymbolTable::Use::target() const {
+    const ChildDef& c = clip->clip->children[child];
+    return placed() ? c.symbol : c.contents->bitmapSymbol;
+}
+
+std::string SymbolTable::Use::place() const {
+    const ChildDef& c = clip->clip->children[child];
+    return "/symbols/" + StrictJson::escapePointer(clip->name) + "/children/" + std::to_string(child) +
+           (placed() ? "/symbol" : "/bitmap") + (c.name.empty() ? "" : " (child '" + c.name + "')");
+}
+
+void SymbolTable::checkUse(const Use& use) const {
+    const ChildDef& child = use.clip->clip->children[use.child];
+    bool bitmap = !use.placed() && child.contents && child.contents->kind == SymbolKind::Bitmap;
+    if (!use.placed() && !bitmap) return;
+    const SymbolDef* target = find(use.target());
+    auto where = [&] { return use.clip->file + ": " + use.place() + ": "; };
+    if (!target) throw AssetError(where() + "no symbol '" + use.target() + "'");
+    if (bitmap && target->kind != SymbolKind::Bitmap)
+        throw AssetError(where() + "'" + use.target() + "' is not a bitmap");
+    if (!bitmap && target->kind == SymbolKind::Sound)
+        throw AssetError(where() + "'" + use.target() + "' is a sound, which cannot be placed");
 }
 
 // A clip among its own descendants would be built forever.
-void SymbolTable::checkCycles() {
-    placedBy_.clear();
-    for (auto& ref : refs_)
-        if (!ref.from.empty()) placedBy_.emplace(ref.from, &ref);
-    std::map<std::string, int, std::less<>> state;  // 1: on the current path, 2: done
-    std::vector<const SymbolRef*> trail;
+void SymbolTable::checkCycles() const {
+    std::map<std::string_view, int> state;  // 1: on the current path, 2: done
+    std::vector<Use> trail;
     for (auto& [name, def] : symbols_)
-        if (def->kind == SymbolKind::Clip && !state.count(name)) visit(name, state, trail);
+        if (def->kind == SymbolKind::Clip && !state.count(name)) visit(*def, state, trail);
 }
 
-void SymbolTable::visit(const std::string& name, std::map<std::string, int, std::less<>>& state,
-                        std::vector<const SymbolRef*>& trail) const {
-    state[name] = 1;
-    auto [begin, end] = placedBy_.equal_range(name);
-    for (auto it = begin; it != end; ++it) {
-        const SymbolRef* ref = it->second;
-        auto s = state.find(ref->target);
+void SymbolTable::visit(const SymbolDef& clip, std::map<std::string_view, int>& state,
+                        std::vector<Use>& trail) const {
+    state[clip.name] = 1;
+    for (size_t i = 0; i < clip.clip->children.size(); ++i) {
+        Use use{&clip, i};
+        if (!use.placed()) continue;
+        const std::string& target = use.target();
+        auto s = state.find(target);
         if (s != state.end() && s->second == 1) {
-            std::string chain = ref->target;
+            std::string chain = target;
             bool inCycle = false;
-            for (const SymbolRef* t : trail) {
-                inCycle = inCycle || t->from == ref->target;
-                if (inCycle) chain += " > " + t->target;
+            for (const Use& t : trail) {
+                inCycle = inCycle || t.clip->name == target;
+                if (inCycle) chain += " > " + t.target();
             }
-            chain += " > " + ref->target;
-            throw AssetError(ref->file + ": " + ref->place + ": '" + ref->target + "' contains itself (" + chain +
-                             ")");
+            chain += " > " + target;
+            throw AssetError(clip.file + ": " + use.place() + ": '" + target + "' contains itself (" + chain + ")");
         }
-        if (s == state.end()) {
-            trail.push_back(ref);
-            visit(ref->target, state, trail);
+        if (s != state.end()) continue;
+        const SymbolDef* placed = find(target);
+        if (placed && placed->kind == SymbolKind::Clip) {
+            trail.push_back(use);
+            visit(*placed, state, trail);
             trail.pop_back();
+        } else {
+            state[target] = 2;
         }
     }
-    state[name] = 2;
+    state[clip.name] = 2;
 }
 
 const SymbolDef* SymbolTable::find(std::string_view name) const {

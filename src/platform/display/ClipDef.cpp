@@ -8,7 +8,7 @@ using Field = std::optional<double> KeyProps::*;
 
 // One property at a frame: interpolated between the keys around it that set it, held after
 // the last such key and before the first.
-std::optional<double> fieldAt(const std::vector<ChildKey>& keys, Field field, int frame) {
+std::optional<double> fieldAt(const ChildKeys& keys, Field field, int frame) {
     const ChildKey* before = nullptr;
     const ChildKey* after = nullptr;
     for (const ChildKey& k : keys) {

@@ -18,6 +18,25 @@ struct ChildKey {
     KeyProps props;
 };
 
+// A child's key frames, sorted by frame. Read-only once made: children that move the same way
+// (the same backdrop on every page of a section) share one list.
+class ChildKeys {
+public:
+    ChildKeys() = default;
+    explicit ChildKeys(std::shared_ptr<const std::vector<ChildKey>> keys) : keys_(std::move(keys)) {}
+    // A list of its own; not explicit, so a list of keys can be assigned as it is.
+    ChildKeys(std::vector<ChildKey> keys)
+        : keys_(keys.empty() ? nullptr : std::make_shared<const std::vector<ChildKey>>(std::move(keys))) {}
+    size_t size() const { return keys_ ? keys_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const ChildKey& operator[](size_t i) const { return (*keys_)[i]; }
+    const ChildKey* begin() const { return keys_ ? keys_->data() : nullptr; }
+    const ChildKey* end() const { return begin() + size(); }
+
+private:
+    std::shared_ptr<const std::vector<ChildKey>> keys_;
+};
+
 struct ChildDef {
     std::string name;                         // instance name; may be empty
     std::string symbol;                       // library symbol, or empty for inline contents
@@ -26,7 +45,7 @@ struct ChildDef {
     int lastFrame = 0;                        // 0: up to the clip's last frame
     // Key frames sorted by frame. Between two keys every set property is interpolated linearly;
     // after the last key it holds. The first key is at firstFrame.
-    std::vector<ChildKey> keys;
+    ChildKeys keys;
     bool onFrame(int f, int totalFrames) const {
         return f >= firstFrame && f <= (lastFrame > 0 ? lastFrame : totalFrames);
     }

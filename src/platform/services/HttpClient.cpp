@@ -5,7 +5,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <stdexcept>
 
 #include "services/Url.h"
 
@@ -86,12 +85,22 @@ struct HttpClient::Impl {
     std::deque<Finished> finished;    // waiting for the next poll
     std::deque<Finished> delivering;  // this poll's batch, while its callbacks run
 
+    bool start();
     CURL* makeEasy(Transfer& t, int timeoutMs);
     void drain();
     HttpResponse responseOf(CURLcode rc, Transfer& t);
     void release(Transfer& t);
     void failSoon(HttpRequestId id, Transfer& t, HttpResponse::Error error, const char* message);
 };
+
+// The TLS library's start-up pages in megabytes of its tables; a game that never asks for an
+// address never pays for them.
+bool HttpClient::Impl::start() {
+    if (multi) return true;
+    globalInit();
+    multi = curl_multi_init();
+    return multi != nullptr;
+}
 
 CURL* HttpClient::Impl::makeEasy(Transfer& t, int timeoutMs) {
     CURL* e = curl_easy_init();
@@ -161,15 +170,11 @@ void HttpClient::Impl::drain() {
     }
 }
 
-HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
-    globalInit();
-    impl_->multi = curl_multi_init();
-    if (!impl_->multi) throw std::runtime_error("cannot start the HTTP client");
-}
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
 
 HttpClient::~HttpClient() {
     for (auto& [id, t] : impl_->running) impl_->release(*t);
-    curl_multi_cleanup(impl_->multi);
+    if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
 HttpRequestId HttpClient::get(const std::string& url, int timeoutMs, Done done) {
@@ -181,6 +186,10 @@ HttpRequestId HttpClient::get(const std::string& url, int timeoutMs, Done done) 
     t->done = std::move(done);
     if (!Url::isWeb(url)) {
         impl_->failSoon(id, *t, HttpResponse::Error::Refused, "only http and https addresses are fetched");
+        return id;
+    }
+    if (!impl_->start()) {
+        impl_->failSoon(id, *t, HttpResponse::Error::Io, "cannot start the HTTP client");
         return id;
     }
     t->easy = impl_->makeEasy(*t, timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs);
@@ -205,9 +214,11 @@ void HttpClient::cancel(HttpRequestId id) {
 }
 
 void HttpClient::poll() {
-    int active = 0;
-    curl_multi_perform(impl_->multi, &active);
-    impl_->drain();
+    if (impl_->multi) {
+        int active = 0;
+        curl_multi_perform(impl_->multi, &active);
+        impl_->drain();
+    }
     // Callbacks may start requests (delivered next poll) or cancel ones of this batch.
     auto& batch = impl_->delivering;
     for (auto& f : impl_->finished) batch.push_back(std::move(f));

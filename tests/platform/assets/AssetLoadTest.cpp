@@ -113,6 +113,37 @@ TEST(AssetLoad, InlineContents) {
     EXPECT_EQ(face->shape.captions[0].text, "閉じる");
 }
 
+// Equal inline contents and equal key lists within a file are read once and shared; anything
+// that differs, visibility included, keeps its own.
+TEST(AssetLoad, EqualContentsAndKeysAreShared) {
+    test::TempAssets assets;
+    const char* box = R"("shape": [ { "op": "rect", "rect": [0, 0, 10, 10], "color": "#112233" } ])";
+    const char* tinted = R"("shape": [ { "op": "rect", "rect": [0, 0, 10, 10], "color": "#112234" } ])";
+    auto child = [](const std::string& name, const std::string& body, const std::string& more) {
+        return R"({ "name": ")" + name + "\", " + body + more + " }";
+    };
+    std::string moves = R"(, "keys": { "1": { "x": 5 }, "3": { "x": 9 } })";
+    std::string children = child("a", box, moves) + ", " + child("b", box, moves) + ", " +
+                           child("hidden", box, moves + R"(, "visible": false)") + ", " +
+                           child("other", tinted, R"(, "keys": { "1": { "x": 5 }, "3": { "x": 8 } })");
+    assets.write("library/a.json", R"({ "symbols": { "A": { "kind": "clip", "frames": 3, "children": [ )" +
+                                       children + " ] } } }");
+    auto lib = AssetLibrary::load(assets.dir());
+    auto def = lib->clipDef("A");
+    const ChildDef &a = childNamed(*def, "a"), &b = childNamed(*def, "b");
+    const ChildDef &hidden = childNamed(*def, "hidden"), &other = childNamed(*def, "other");
+    EXPECT_EQ(a.contents, b.contents);
+    EXPECT_EQ(a.keys.begin(), b.keys.begin());
+    EXPECT_NE(hidden.contents, a.contents);
+    EXPECT_TRUE(a.contents->visible);
+    EXPECT_FALSE(hidden.contents->visible);
+    EXPECT_NE(other.contents, a.contents);
+    EXPECT_EQ(other.contents->shape.ops[0].color, Color::rgb(0x112234));
+    ASSERT_EQ(other.keys.size(), 2u);
+    EXPECT_EQ(other.keys[1].props.x, 8.0);
+    EXPECT_EQ(a.keys[1].props.x, 9.0);
+}
+
 TEST(AssetLoad, ClipAccessorsRefuseOtherKinds) {
     auto lib = AssetLibrary::load(fixture("basic"));
     EXPECT_THROW(lib->clipDef("Title"), AssetError);
