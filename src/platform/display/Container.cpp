@@ -149,23 +149,18 @@ DisplayObjectPtr Container::shared(const DisplayObject* child) const {
     return i < 0 ? nullptr : children_[size_t(i)];
 }
 
-Rect Container::localBounds() const {
+Rect Container::childrenBounds(Rect (DisplayObject::*bounds)() const) const {
     Rect out;
     for (auto& c : children_) {
         if (!c->visible() || c->isMask()) continue;
-        out = out.united(c->localMatrix().applyBounds(c->localBounds()));
+        out = out.united(c->localMatrix().applyBounds(((*c).*bounds)()));
     }
     return out;
 }
 
-Rect Container::inkBounds() const {
-    Rect out;
-    for (auto& c : children_) {
-        if (!c->visible() || c->isMask()) continue;
-        out = out.united(c->localMatrix().applyBounds(c->inkBounds()));
-    }
-    return out;
-}
+Rect Container::localBounds() const { return childrenBounds(&DisplayObject::localBounds); }
+
+Rect Container::inkBounds() const { return childrenBounds(&DisplayObject::inkBounds); }
 
 // Children top first. A hit on a child that never takes touches (a shape, a bitmap) makes this
 // container the target; a child that lets touches pass leaves the point to those beneath.

@@ -56,6 +56,8 @@ protected:
     void drawChildren(Canvas& canvas, const Matrix& m, double alpha) const override;
 
 private:
+    // The union of the visible children's bounds of one kind, in this container's space.
+    Rect childrenBounds(Rect (DisplayObject::*bounds)() const) const;
     void insertAt(DisplayObjectPtr child, size_t index);
     // Clips came into this container's tree (count > 0), left it (< 0) or changed places (0):
     // counted up to the root, which is told.
