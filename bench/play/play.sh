@@ -10,6 +10,10 @@
 #   - CPU over the run, in per cent of one core, beside the bare window's over the same time;
 #     and the game's from its first frame on (play without its start-up) beside the same;
 #   - resident memory at the end of the run, beside the bare window's at the same moment.
+# Two bare windows present every frame beside the game: one held to the game's renderer (the ENV
+# given: software on a plain surface for the game's own pick here), and one as bench/rest/ starts it
+# with its own pick (accelerated where it can be had: GL, here on a CPU rasteriser). CPU and
+# memory are printed against each.
 # The array game_args, when set, is added to the game's options. With TAVRO_PLAY_LONGEST=N it lists the N longest frames, each with the script's last step at or
 # before it (what the frame was doing).
 
@@ -44,18 +48,24 @@ play() {
     shift 3
     env "$@" "$bare" >"$work/bare.log" 2>&1 &
     local bare_pid=$!
-    sleep 2  # the bare window is up and presenting
-    local b0 t0 t1 b1 brss
+    "$bare" >"$work/bare-own.log" 2>&1 &
+    local own_pid=$!
+    sleep 2  # the bare windows are up and presenting
+    local b0 t0 t1 b1 brss o0 o1 orss
     b0=$(cpu_ticks $bare_pid)
+    o0=$(cpu_ticks $own_pid)
     t0=$(date +%s%N)
     env "$@" TAVRO_REPORT_FRAMES="$work/frames.txt" \
         "$tavro" --data-dir "$data" --input "$input" ${game_args[@]+"${game_args[@]}"} >"$work/tavro.log" 2>&1 ||
-        { echo "$(basename "$0"): the game stopped: $(tail -1 "$work/tavro.log")" >&2; kill $bare_pid; exit 1; }
+        { echo "$(basename "$0"): the game stopped: $(tail -1 "$work/tavro.log")" >&2; kill $bare_pid $own_pid; exit 1; }
     t1=$(date +%s%N)
     b1=$(cpu_ticks $bare_pid)
+    o1=$(cpu_ticks $own_pid)
     brss=$(rss_kib $bare_pid)
-    kill -TERM $bare_pid
+    orss=$(rss_kib $own_pid)
+    kill -TERM $bare_pid $own_pid
     wait $bare_pid || true
+    wait $own_pid || true
 
     local wall cpu rss frames over drew
     wall=$(awk -v a="$t0" -v b="$t1" 'BEGIN {print (b - a) / 1e9}')
@@ -70,15 +80,19 @@ play() {
     printf '%-44s %s\n' "frames over 35.7 ms" "$over"
     read -r p50 p95 p99 p999 pmax <<<"$(percentiles "$work/drew.txt" 2)"
     printf '%-44s %s / %s / %s / %s / %s\n' "pixels drawn, drawn frames (median/95/99/99.9/max)" "$p50" "$p95" "$p99" "$p999" "$pmax"
-    awk -v c="$cpu" -v w="$wall" -v a="$b0" -v b="$b1" -v hz="$ticks_per_s" 'BEGIN {
-        t = c / w * 100; r = (b - a) / hz / w * 100
-        printf "%-44s %.1f %% / %.1f %% (ratio %.2f)\n", "CPU, game / bare window", t, r, (r > 0 ? t / r : 0) }'
     read -r play_s play_cpu <<<"$(awk '/^# play_s/ {print $3, $5}' "$work/frames.txt")"
-    awk -v c="$play_cpu" -v w="$play_s" -v a="$b0" -v b="$b1" -v hz="$ticks_per_s" -v bw="$wall" 'BEGIN {
-        t = c / w * 100; r = (b - a) / hz / bw * 100
-        printf "%-44s %.1f %% / %.1f %% (ratio %.2f)\n", "CPU from the first frame, game / bare window", t, r, (r > 0 ? t / r : 0) }'
-    awk -v t="$rss" -v b="$brss" 'BEGIN {
-        printf "%-44s %.1f MiB / %.1f MiB (ratio %.2f)\n", "resident at the end, game / bare window", t / 1024, b / 1024, t / b }'
+    local which name a b r
+    for which in "same renderer:$b0:$b1:$brss" "own pick:$o0:$o1:$orss"; do
+        IFS=: read -r name a b r <<<"$which"
+        awk -v c="$cpu" -v w="$wall" -v a="$a" -v b="$b" -v hz="$ticks_per_s" -v n="$name" 'BEGIN {
+            t = c / w * 100; r = (b - a) / hz / w * 100
+            printf "%-44s %.1f %% / %.1f %% (ratio %.2f)\n", "CPU, game / bare window (" n ")", t, r, (r > 0 ? t / r : 0) }'
+        awk -v c="$play_cpu" -v w="$play_s" -v a="$a" -v b="$b" -v hz="$ticks_per_s" -v bw="$wall" -v n="$name" 'BEGIN {
+            t = c / w * 100; r = (b - a) / hz / bw * 100
+            printf "%-44s %.1f %% / %.1f %% (ratio %.2f)\n", "CPU from the first frame, game / bare (" n ")", t, r, (r > 0 ? t / r : 0) }'
+        awk -v t="$rss" -v b="$r" -v n="$name" 'BEGIN {
+            printf "%-44s %.1f MiB / %.1f MiB (ratio %.2f)\n", "resident at the end, game / bare (" n ")", t / 1024, b / 1024, t / b }'
+    done
     if [[ -n ${TAVRO_PLAY_LONGEST:-} ]]; then
         echo "the ${TAVRO_PLAY_LONGEST} longest frames:"
         longest "$work/frames.txt" "$input" "$TAVRO_PLAY_LONGEST"
