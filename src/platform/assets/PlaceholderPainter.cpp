@@ -32,8 +32,15 @@ bool inEllipse(const Rect& r, double px, double py) {
     return dx * dx + dy * dy <= 1;
 }
 
-bool inOutline(const Rect& r, double line, double px, double py) {
-    return px < r.x + line || px >= r.right() - line || py < r.y + line || py >= r.bottom() - line;
+// The run of a row that a convex shape covers: its first and last covered pixels found from the
+// ends. The tests above grow with the distance from the centre (rounding keeps that order), so
+// whatever lies between two covered pixels of a row is covered too.
+template <class Covers>
+Span convexRun(Span xs, double py, Covers covers) {
+    int b = xs.begin, e = xs.end;
+    while (b < e && !covers(b + 0.5, py)) ++b;
+    while (e > b && !covers(e - 0.5, py)) --e;
+    return {b, e};
 }
 
 Color mix(Color a, Color b, double t) {
@@ -51,6 +58,69 @@ Color colorAt(const std::vector<GradientStop>& stops, double t) {
     return stops.back().color;
 }
 
+// Source over, on straight (not premultiplied) alpha, for one source colour. An opaque source
+// replaces the pixel and an invisible one leaves it, exactly as the full sum would. A placeholder
+// is mostly flat fills and one-axis gradients, so few different pixels lie under a translucent
+// fill: each one's sum is worked out once and kept in a small table, filled as it is needed.
+class Blender {
+public:
+    // One pixel remembered instead of a table: for a gradient's column, under which the pixels
+    // change only down the column.
+    Blender(Color c, double alpha, bool table = true)
+        : c_(c),
+          sa_(c.a / 255.0 * alpha),
+          opaque_(0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b)),
+          table_(table) {}
+
+    bool invisible() const { return sa_ <= 0; }
+
+    void run(uint32_t* px, int n) {
+        if (n <= 0 || sa_ <= 0) return;
+        if (sa_ >= 1) {
+            std::fill_n(px, n, opaque_);
+            return;
+        }
+        for (int i = 0; i < n; ++i) px[i] = over(px[i]);
+    }
+
+    uint32_t over(uint32_t dst) {
+        if (sa_ >= 1) return opaque_;
+        if (sa_ <= 0) return dst;
+        Known* k = &last_;
+        if (table_) {
+            if (known_.empty()) known_.resize(kKnown);
+            k = &known_[(dst * 0x9E3779B1u) >> (32 - kKnownBits)];
+        }
+        if (!k->valid || k->in != dst) *k = {dst, sum(dst), true};
+        return k->out;
+    }
+
+private:
+    static constexpr int kKnownBits = 10;
+    static constexpr size_t kKnown = size_t(1) << kKnownBits;
+    struct Known {
+        uint32_t in = 0, out = 0;
+        bool valid = false;
+    };
+
+    uint32_t sum(uint32_t px) const {
+        double da = (px >> 24) / 255.0;
+        double oa = sa_ + da * (1 - sa_);
+        auto channel = [&](uint8_t s, int shift) {
+            double d = (px >> shift) & 0xFF;
+            return uint32_t(std::lround((s * sa_ + d * da * (1 - sa_)) / oa)) << shift;
+        };
+        return uint32_t(std::lround(oa * 255)) << 24 | channel(c_.r, 16) | channel(c_.g, 8) | channel(c_.b, 0);
+    }
+
+    Color c_;
+    double sa_;
+    uint32_t opaque_;
+    bool table_;
+    Known last_;
+    std::vector<Known> known_;
+};
+
 }  // namespace
 
 void PlaceholderPainter::paint(const std::vector<ShapeOp>& ops) {
@@ -61,28 +131,65 @@ void PlaceholderPainter::paint(const std::vector<ShapeOp>& ops) {
 void PlaceholderPainter::paint(const ShapeOp& op) {
     const Rect& r = op.rect;
     switch (op.kind) {
-        case ShapeOp::Kind::Rect: fill(r, op.color, op.alpha, [](double, double) { return true; }); break;
+        case ShapeOp::Kind::Rect: fill(r, op.color, op.alpha, [](Span xs, double) { return xs; }); break;
         case ShapeOp::Kind::RoundRect:
-            fill(r, op.color, op.alpha, [&](double x, double y) { return inRoundRect(r, op.radius, x, y); });
+            fill(r, op.color, op.alpha, [&](Span xs, double py) {
+                return convexRun(xs, py, [&](double x, double y) { return inRoundRect(r, op.radius, x, y); });
+            });
             break;
         case ShapeOp::Kind::Ellipse:
-            fill(r, op.color, op.alpha, [&](double x, double y) { return inEllipse(r, x, y); });
+            fill(r, op.color, op.alpha, [&](Span xs, double py) {
+                return convexRun(xs, py, [&](double x, double y) { return inEllipse(r, x, y); });
+            });
             break;
-        case ShapeOp::Kind::Outline:
-            fill(r, op.color, op.alpha, [&](double x, double y) { return inOutline(r, op.lineWidth, x, y); });
-            break;
+        case ShapeOp::Kind::Outline: outline(op); break;
         case ShapeOp::Kind::Gradient: gradient(op); break;
     }
 }
 
-template <class Covers>
-void PlaceholderPainter::fill(const Rect& r, Color c, double alpha, Covers covers) {
+template <class RowRun>
+void PlaceholderPainter::fill(const Rect& r, Color c, double alpha, RowRun rowRun) {
     if (r.empty()) return;
+    Blender blender(c, alpha);
+    if (blender.invisible()) return;
     Span xs = pixelSpan(r.x, r.width, img_.width());
     Span ys = pixelSpan(r.y, r.height, img_.height());
-    for (int y = ys.begin; y < ys.end; ++y)
-        for (int x = xs.begin; x < xs.end; ++x)
-            if (covers(x + 0.5, y + 0.5)) blend(x, y, c, alpha);
+    if (xs.begin >= xs.end) return;
+    for (int y = ys.begin; y < ys.end; ++y) {
+        Span run = rowRun(xs, y + 0.5);
+        blender.run(row(y) + run.begin, run.end - run.begin);
+    }
+}
+
+// A frame of lineWidth inside the rectangle: whole rows at the top and bottom, else a run at
+// either end of the row (the two meet where the frame is wider than half the rectangle).
+void PlaceholderPainter::outline(const ShapeOp& op) {
+    const Rect& r = op.rect;
+    if (r.empty()) return;
+    Blender blender(op.color, op.alpha);
+    if (blender.invisible()) return;
+    Span xs = pixelSpan(r.x, r.width, img_.width());
+    Span ys = pixelSpan(r.y, r.height, img_.height());
+    if (xs.begin >= xs.end) return;
+    const double line = op.lineWidth;
+    for (int y = ys.begin; y < ys.end; ++y) {
+        uint32_t* px = row(y);
+        const double py = y + 0.5;
+        if (py < r.y + line || py >= r.bottom() - line) {
+            blender.run(px + xs.begin, xs.end - xs.begin);
+            continue;
+        }
+        int left = xs.begin;
+        while (left < xs.end && left + 0.5 < r.x + line) ++left;
+        int right = xs.end;
+        while (right > xs.begin && right - 0.5 >= r.right() - line) --right;
+        if (left >= right) {
+            blender.run(px + xs.begin, xs.end - xs.begin);
+            continue;
+        }
+        blender.run(px + xs.begin, left - xs.begin);
+        blender.run(px + right, xs.end - right);
+    }
 }
 
 // The colour depends on one axis only, so it is worked out once a row or once a column.
@@ -91,37 +198,23 @@ void PlaceholderPainter::gradient(const ShapeOp& op) {
     if (r.empty() || op.stops.empty()) return;
     Span xs = pixelSpan(r.x, r.width, img_.width());
     Span ys = pixelSpan(r.y, r.height, img_.height());
+    if (xs.begin >= xs.end) return;
     if (op.vertical) {
         for (int y = ys.begin; y < ys.end; ++y) {
-            Color c = colorAt(op.stops, (y + 0.5 - r.y) / r.height);
-            for (int x = xs.begin; x < xs.end; ++x) blend(x, y, c, op.alpha);
+            Blender blender(colorAt(op.stops, (y + 0.5 - r.y) / r.height), op.alpha);
+            blender.run(row(y) + xs.begin, xs.end - xs.begin);
         }
         return;
     }
-    std::vector<Color> columns;
-    columns.reserve(size_t(std::max(0, xs.end - xs.begin)));
-    for (int x = xs.begin; x < xs.end; ++x) columns.push_back(colorAt(op.stops, (x + 0.5 - r.x) / r.width));
-    for (int y = ys.begin; y < ys.end; ++y)
-        for (int x = xs.begin; x < xs.end; ++x) blend(x, y, columns[size_t(x - xs.begin)], op.alpha);
+    std::vector<Blender> columns;
+    columns.reserve(size_t(xs.end - xs.begin));
+    for (int x = xs.begin; x < xs.end; ++x) columns.emplace_back(colorAt(op.stops, (x + 0.5 - r.x) / r.width), op.alpha, false);
+    for (int y = ys.begin; y < ys.end; ++y) {
+        uint32_t* px = row(y);
+        for (int x = xs.begin; x < xs.end; ++x) px[x] = columns[size_t(x - xs.begin)].over(px[x]);
+    }
 }
 
-// Source over, on straight (not premultiplied) alpha. An opaque source replaces the pixel and
-// an invisible one leaves it, exactly as the full sum would.
-void PlaceholderPainter::blend(int x, int y, Color c, double alpha) {
-    uint32_t& px = img_.pixels()[size_t(y) * size_t(img_.width()) + size_t(x)];
-    double sa = c.a / 255.0 * alpha;
-    if (sa >= 1) {
-        px = 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
-        return;
-    }
-    if (sa <= 0) return;
-    double da = (px >> 24) / 255.0;
-    double oa = sa + da * (1 - sa);
-    auto channel = [&](uint8_t s, int shift) {
-        double d = (px >> shift) & 0xFF;
-        return uint32_t(std::lround((s * sa + d * da * (1 - sa)) / oa)) << shift;
-    };
-    px = uint32_t(std::lround(oa * 255)) << 24 | channel(c.r, 16) | channel(c.g, 8) | channel(c.b, 0);
-}
+uint32_t* PlaceholderPainter::row(int y) { return img_.pixels().data() + size_t(y) * size_t(img_.width()); }
 
 }  // namespace tavro

@@ -1,6 +1,8 @@
 #pragma once
 // Paints placeholder drawings into an Image on the CPU, so a bitmap symbol has pixels even with
-// no PNG. Plain fills, no anti-aliasing: a pixel is covered when its centre is inside.
+// no PNG. Plain fills, no anti-aliasing: a pixel is covered when its centre is inside. Each row
+// is filled as runs, so the cost is the pixels covered, not a test of every pixel.
+#include <cstdint>
 #include <vector>
 
 #include "display/Image.h"
@@ -15,10 +17,11 @@ public:
     void paint(const ShapeOp& op);
 
 private:
-    template <class Covers>
-    void fill(const Rect& r, Color c, double alpha, Covers covers);
+    template <class RowRun>
+    void fill(const Rect& r, Color c, double alpha, RowRun rowRun);
+    void outline(const ShapeOp& op);
     void gradient(const ShapeOp& op);
-    void blend(int x, int y, Color c, double alpha);
+    uint32_t* row(int y);
 
     Image& img_;
 };
