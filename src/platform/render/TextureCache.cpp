@@ -2,9 +2,28 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
 #include "display/Image.h"
 
 namespace tavro {
+
+namespace {
+// With TAVRO_FRAME_LOG set, a drawn frame that painted or uploaded pictures says what they cost,
+// just before the frame's own line.
+bool logging() {
+    static const bool on = [] {
+        const char* v = std::getenv("TAVRO_FRAME_LOG");
+        return v && *v;
+    }();
+    return on;
+}
+double msSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+}  // namespace
 
 TextureCache::~TextureCache() { clear(); }
 
@@ -21,6 +40,7 @@ SDL_Texture* TextureCache::texture(const Image& img) {
 }
 
 bool TextureCache::upload(const Image& img, Entry& e) {
+    const auto began = std::chrono::steady_clock::now();
     const bool had = e.texture != nullptr;
     if (!e.texture) {
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
@@ -29,11 +49,14 @@ bool TextureCache::upload(const Image& img, Entry& e) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     }
+    const auto asked = std::chrono::steady_clock::now();
+    const bool painting = !img.painted();
     if (img.pixels().size() < size_t(img.width()) * size_t(img.height())) {
         SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
         return false;
     }
+    const auto painted = std::chrono::steady_clock::now();
     const Image::Edit& edit = img.lastEdit();
     const bool inPart = had && e.version + 1 == img.version() && edit.x >= 0 && edit.y >= 0 && edit.w > 0 && edit.h > 0 &&
                         edit.x + edit.w <= img.width() && edit.y + edit.h <= img.height();
@@ -47,6 +70,13 @@ bool TextureCache::upload(const Image& img, Entry& e) {
     }
     e.version = img.version();
     ++uploads_;
+    if (logging()) {
+        ++work_.pictures;
+        work_.pixels += size_t(img.width()) * size_t(img.height());
+        const double paint = painting ? std::chrono::duration<double, std::milli>(painted - asked).count() : 0;
+        work_.paintMs += paint;
+        work_.uploadMs += msSince(began) - paint;
+    }
     // The texture has them now; a placeholder paints them again should they be needed.
     img.releasePixels();
     return true;
@@ -59,6 +89,10 @@ void TextureCache::keep(uint64_t imageId) {
 
 void TextureCache::sweep() {
     ++sweeps_;
+    if (work_.pictures > 0)
+        std::fprintf(stderr, "  pictures: %d uploaded (%zu kpx), painted %.2f ms, uploaded %.2f ms\n", work_.pictures,
+                     work_.pixels / 1000, work_.paintMs, work_.uploadMs);
+    work_ = {};
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (sweeps_ - it->second.lastUsed > kKeepSweeps) {
             SDL_DestroyTexture(it->second.texture);

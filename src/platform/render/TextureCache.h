@@ -46,6 +46,12 @@ private:
     std::unordered_map<uint64_t, Entry> entries_;
     uint64_t sweeps_ = 0;
     uint64_t uploads_ = 0;
+    // What the pictures of this sweep cost, for the frame log (TAVRO_FRAME_LOG).
+    struct Work {
+        int pictures = 0;
+        size_t pixels = 0;
+        double paintMs = 0, uploadMs = 0;
+    } work_;
 };
 
 }  // namespace tavro

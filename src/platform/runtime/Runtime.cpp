@@ -1,5 +1,7 @@
 #include "runtime/Runtime.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <future>
@@ -134,7 +136,23 @@ void Runtime::start() {
     }
 }
 
+namespace {
+// For finding what makes a frame long: with TAVRO_FRAME_LOG=MS set, each frame whose tick and
+// drawing take MS or more is written to stderr with both parts. Off unless set.
+double frameLogThreshold() {
+    static const double ms = [] {
+        const char* v = std::getenv("TAVRO_FRAME_LOG");
+        return v && *v ? std::atof(v) : -1.0;
+    }();
+    return ms;
+}
+double msSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+}  // namespace
+
 void Runtime::step() {
+    const auto began = std::chrono::steady_clock::now();
     handleInput();
     if (simulated_) simulated_->advanceFrame(stage_->frameRate());
     timers_->poll();
@@ -143,10 +161,12 @@ void Runtime::step() {
     if (stage_->frameRate() > 0) stage_->tick();
     services_->store().commit();  // what the frame flushed goes to the disk as one save
     ++frame_;
-    if (!backend_->headless()) {
-        draw();
-        backend_->pace(stage_->frameRate());
-    }
+    const double ticked = msSince(began);
+    if (!backend_->headless()) draw();
+    if (const double log = frameLogThreshold(); log >= 0 && msSince(began) >= log)
+        std::fprintf(stderr, "frame %llu: tick %.2f ms, draw %.2f ms\n", static_cast<unsigned long long>(frame_), ticked,
+                     msSince(began) - ticked);
+    if (!backend_->headless()) backend_->pace(stage_->frameRate());
 }
 
 void Runtime::handleInput() {
