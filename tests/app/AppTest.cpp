@@ -137,11 +137,15 @@ TEST_F(AppTest, StartFailuresExitWithStatusOneAndAMessage) {
     fs::create_directories(dir / "assets" / "library");
     writeFile(dir / "assets" / "library" / "broken.json", "{ \"symbols\": [ this is not json");
     writeFile(dir / "file", "a file where the data folder should be");
+    writeFile(dir / "empty.ttc", "");
+    writeFile(dir / "not-a-font.ttc", "a text file where the font should be");
     struct Case {
         std::string prefix, args, says;
     } cases[] = {
         {"TAVRO_ASSET_DIR=" + at("assets"), headless(), "broken.json"},
         {"TAVRO_FONT=" + at("no-such-font.ttf"), headless(), "no-such-font.ttf"},
+        {"TAVRO_FONT=" + at("empty.ttc"), headless(), "empty.ttc"},
+        {"TAVRO_FONT=" + at("not-a-font.ttc"), headless(), "not-a-font.ttc"},
         {"", "--headless --data-dir " + at("file"), (dir / "file").string()},
         // Writes that fail: a full disk.
         {"", headless() + " --screenshot /dev/full", "cannot write /dev/full"},

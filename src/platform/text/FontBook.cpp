@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -120,7 +121,18 @@ int FontBook::pixelSize(double size) {
     return int(std::lround(size));
 }
 
-FontBook::FontBook(std::string path) : path_(std::move(path)) {
+std::unique_ptr<FontFile> FontBook::openFile(const std::string& path) {
+    std::unique_ptr<FontFile> file;
+    try {
+        file = std::make_unique<FontFile>(path);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(cannotOpen(path, e.what()));
+    }
+    if (file->size() > size_t(INT_MAX)) throw std::runtime_error(cannotOpen(path, "too large"));  // SDL reads by int
+    return file;
+}
+
+FontBook::FontBook(std::string path) : path_(std::move(path)), file_(openFile(path_)) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("Cannot start the font library: ") + TTF_GetError());
     try {
         face(kProbeSize, false);  // fail now, at start, if the file is not a usable font
@@ -145,7 +157,9 @@ FontBook::Face& FontBook::face(int px, bool bold) {
         return *f;
     }
     auto opened = std::make_unique<Face>();
-    opened->font = TTF_OpenFontIndex(path_.c_str(), px, 0);  // face 0 of the collection
+    // Face 0 of the collection, read from the bytes in memory; closing the font frees the reader.
+    SDL_RWops* bytes = SDL_RWFromConstMem(file_->data(), int(file_->size()));
+    opened->font = bytes ? TTF_OpenFontIndexRW(bytes, 1, px, 0) : nullptr;
     if (!opened->font) throw std::runtime_error(cannotOpen(path_, TTF_GetError()));
     opened->px = px;
     TTF_SetFontKerning(opened->font, 0);  // pens advance glyph by glyph, as the layout measures

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "text/FontFile.h"
+
 namespace tavro {
 
 struct FontMetrics {
@@ -66,6 +68,7 @@ private:
         uint64_t used = 0;
     };
     explicit FontBook(std::string path);
+    static std::unique_ptr<FontFile> openFile(const std::string& path);
     // The style's one face, set to the size. Each open face holds its own copy of the font's
     // tables (half a megabyte for this font, and the shaper's as much again), so the sizes share
     // it: a size change costs microseconds, and happens only when a glyph is not cached yet.
@@ -73,6 +76,7 @@ private:
     void makeRoom(size_t bytes);
 
     std::string path_;
+    std::unique_ptr<FontFile> file_;                           // what the faces read; outlives them
     std::unique_ptr<Face> faces_[2];                           // regular, bold
     std::unordered_map<uint32_t, FontMetrics> metrics_;        // by (size, bold)
     std::unordered_map<uint64_t, int> advances_;                 // by (size, bold, code point)
