@@ -36,10 +36,13 @@ void DisplayObject::assign(T& field, T value) {
     if (field == value) return;
     changing();
     field = value;
-    markChanged();
+    noteChanged(true);
 }
 
-void DisplayObject::markChanged() { noteChanged(true); }
+void DisplayObject::markChanged() {
+    ++content_;
+    noteChanged(true);
+}
 
 void DisplayObject::noteChanged(bool queueSelf) {
     if (queueSelf) queueDamage();
@@ -52,16 +55,17 @@ void DisplayObject::noteChanged(bool queueSelf) {
     }
 }
 
+// The objects this one or an ancestor masks are clipped by it: they are recorded too.
 void DisplayObject::changing() {
     for (DisplayObject* o = this; o; o = o->parent_)
-        for (DisplayObject* user : o->maskUsers_) user->damageShown();
-    damageShown();
+        for (DisplayObject* user : o->maskUsers_) user->recordDrawn();
+    recordDrawn();
 }
 
 void DisplayObject::markChangedWithin(const Rect& localRect) {
     for (DisplayObject* o = this; o; o = o->parent_)
-        for (DisplayObject* user : o->maskUsers_) user->damageShown();
-    if (Stage* s = drawnOn(this)) s->addDamage(stageMatrix().applyBounds(localRect));
+        for (DisplayObject* user : o->maskUsers_) user->recordDrawn();
+    if (Stage* s = stage()) s->queueWithin(*this, localRect);
     noteChanged(false);
 }
 
@@ -72,19 +76,12 @@ void DisplayObject::markDamaged() {
     markChanged();
 }
 
-// Once queued since the last frame taken, the bounds it was drawn in are damaged already.
-void DisplayObject::damageShown() {
-    Stage* s = drawnOn(this);
-    if (!s || (damageStage_ == s && damageEpoch_ == s->damageEpoch())) return;
-    s->addDamage(stageInkBounds(), this);
+void DisplayObject::recordDrawn() {
+    if (Stage* s = stage()) s->recordDrawn(*this);
 }
 
 void DisplayObject::queueDamage() {
-    Stage* s = stage();
-    if (!s || (damageStage_ == s && damageEpoch_ == s->damageEpoch())) return;
-    damageStage_ = s;
-    damageEpoch_ = s->damageEpoch();
-    s->queueDamage(*this);
+    if (Stage* s = stage()) s->queueDamage(*this);
 }
 
 // Only the user's own tree: a mask's users are not followed further, so no mask loop can recurse.
@@ -166,7 +163,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (old) dropOne(old->maskUsers_, this);
     if (m) m->maskUsers_.push_back(this);
     mask_ = std::move(m);
-    markChanged();
+    noteChanged(true);  // its clip is part of how it is drawn
     // A mask is not drawn: the old one may show again, the new one no longer does.
     if (old) old->markChanged();
     if (mask_) mask_->markChanged();

@@ -13,11 +13,16 @@
 // that is off the stage still bumps the stages of the objects it masks.
 //
 // Damage: the same changes tell the stage where the picture changed, so the renderer redraws only
-// there. Before its first change since the last frame taken, a shown object damages the stage
-// bounds it was drawn in (changing(), of its inkBounds); after a change it is queued on the
-// stage, which damages its new stage bounds when the frame is taken (Stage::takeDamage). A change
-// to a mask damages the objects it masks. Hidden objects and masks are not drawn, so they damage
-// nothing of their own.
+// there. At its first change since the last frame taken (changing()), an object on a stage has
+// the stage record how it was drawn in that frame: shown or not, its stage matrix, alpha, mask
+// and what it draws (a version that markChanged() bumps), and the stage bounds it inked then.
+// When the frame is taken (Stage::takeDamage), an object drawn now as it was drawn then damages
+// nothing (hidden and shown again, moved and moved back); otherwise it damages where it was and
+// where it is. An object put on the stage damages where it is; a change inside a known part of
+// it (markChangedWithin) damages that part where the object is at the end. Its own properties are
+// all an object records: a change to its children is theirs, a change to a mask is recorded on
+// the objects it masks. Hidden objects and masks are not drawn, so they damage nothing of their
+// own.
 #include <memory>
 #include <optional>
 #include <string>
@@ -149,9 +154,9 @@ protected:
     // (see change tracking and damage above).
     void changing();
     void markChanged();
-    // What the object draws changed only inside this rectangle of its own space, its bounds and
-    // transform as they were (new text typed into a box): just that part of the stage is redrawn.
-    // In place of changing() and markChanged().
+    // What the object draws changed only inside this rectangle of its own space, its bounds as they
+    // were (new text typed into a box): just that part of the stage is redrawn, where the object is
+    // when the frame is taken. In place of changing() and markChanged().
     void markChangedWithin(const Rect& localRect);
     // Whether the object is drawn: on a stage, shown with all its ancestors, no mask nor in one.
     bool drawn() const;
@@ -168,10 +173,11 @@ private:
     friend class Container;
     friend class Stage;
     void markRootChanged();
-    // markChanged(), with or without queueing this object itself (a container whose child left
-    // draws nothing new of its own).
+    // After a change: queues this object itself (when queueSelf: a container whose child left
+    // draws nothing new of its own) and the objects masked by it or an ancestor, and tells the root.
     void noteChanged(bool queueSelf);
-    void damageShown();
+    // Has the stage record how this object was drawn, before its first change in a frame.
+    void recordDrawn();
     void queueDamage();
     template <class T>
     void assign(T& field, T value);
@@ -184,8 +190,9 @@ private:
     int timelineSlot_ = -1;
     uint64_t builtOnTick_ = 0;
     Container* parent_ = nullptr;
-    const Stage* damageStage_ = nullptr;  // where it was last queued, and in which epoch
-    uint64_t damageEpoch_ = 0;
+    uint64_t damageEpoch_ = 0;  // the epoch of the stage it was last queued on (Stage::takeDamage)
+    uint32_t damageSlot_ = 0;   // and its place in that stage's queue
+    uint64_t content_ = 0;      // bumped by markChanged(): what it draws changed
     std::shared_ptr<DisplayObject> mask_;
     std::vector<DisplayObject*> maskUsers_;  // the objects using this one as their mask (they hold it)
     std::shared_ptr<TouchListenerList> listeners_;  // made with the first listener

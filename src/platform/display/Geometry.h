@@ -34,6 +34,7 @@ struct Matrix {
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Matrix inverted() const;
     Rect applyBounds(const Rect& r) const;  // bounding box of the transformed rectangle
+    bool operator==(const Matrix&) const = default;
 };
 
 // 0xAARRGGBB; the default is opaque black.

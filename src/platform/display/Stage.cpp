@@ -1,6 +1,7 @@
 #include "display/Stage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,9 +15,15 @@ bool shown(const DisplayObject* o) {
     }
     return true;
 }
+
+// Epochs are never reused, not even by a stage made where another was.
+uint64_t nextDamageEpoch() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 }  // namespace
 
-Stage::Stage() = default;
+Stage::Stage() : damageEpoch_(nextDamageEpoch()) {}
 
 FrameListenerHandle Stage::addFrameListener(FrameListener fn) {
     return FrameListenerHandle(frameListeners_, frameListeners_->add(std::move(fn)));
@@ -104,17 +111,14 @@ double Stage::damageLogArea() {
     return area;
 }
 
-void Stage::addDamage(const Rect& stageRect, const DisplayObject* from) {
+void Stage::addDamage(const Rect& stageRect, bool overCut, const DisplayObject* from, const char* why) {
     if (damage_.whole || stageRect.empty()) return;
     if (const double least = damageLogArea(); least >= 0 && stageRect.width * stageRect.height >= least)
-        std::fprintf(stderr, "damage tick %llu: %.0f,%.0f %.0fx%.0f by %s %s\n", (unsigned long long)tickCount_,
+        std::fprintf(stderr, "damage tick %llu: %.0f,%.0f %.0fx%.0f by %s %s (%s)\n", (unsigned long long)tickCount_,
                      stageRect.x, stageRect.y, stageRect.width, stageRect.height, from ? from->kind() : "-",
-                     from ? from->path().c_str() : "(in place)");
+                     from ? from->path().c_str() : "(gone)", why);
     addBounded(damage_.rects, stageRect, kMaxDamage);
     // The cut's own tree draws over the picture kept under it; anything else may change that.
-    bool overCut = false;
-    if (cutAt_ && from && !cut_.expired())
-        for (const DisplayObject* o = from; o && !overCut; o = o->parent()) overCut = o == cutAt_;
     if (!overCut) addBounded(damage_.under, stageRect, kMaxDamage);
 }
 
@@ -125,14 +129,6 @@ void Stage::setCut(const DisplayObject* o) {
     ++cutRevision_;
 }
 
-// An object no shared pointer holds (a stage made on the stack) cannot be waited for.
-void Stage::queueDamage(DisplayObject& o) {
-    if (damage_.whole) return;
-    std::weak_ptr<DisplayObject> w = o.weak_from_this();
-    if (w.expired() || queued_.size() == kMaxQueued) return damageWhole();
-    queued_.push_back(std::move(w));
-}
-
 void Stage::damageWhole() {
     if (damageLogArea() >= 0) std::fprintf(stderr, "damage tick %llu: whole\n", (unsigned long long)tickCount_);
     damage_.whole = true;
@@ -141,17 +137,135 @@ void Stage::damageWhole() {
     queued_.clear();
 }
 
-// The queued objects damage where they are now; those that left the stage or hide damage nothing new.
+bool Stage::Drawing::sameAs(const Drawing& o) const {
+    if (!drawn || !o.drawn) return drawn == o.drawn;
+    return matrix == o.matrix && alpha == o.alpha && content == o.content && masked == o.masked &&
+           (!masked || clip == o.clip);
+}
+
+// The entry of this epoch, if the object has one.
+Stage::Queued* Stage::queuedEntry(const DisplayObject& o) {
+    if (o.damageEpoch_ != damageEpoch_ || o.damageSlot_ >= queued_.size()) return nullptr;
+    Queued& e = queued_[o.damageSlot_];
+    return e.raw == &o ? &e : nullptr;
+}
+
+// An object no shared pointer holds (a stage made on the stack) cannot be waited for.
+Stage::Queued* Stage::newEntry(DisplayObject& o) {
+    std::weak_ptr<DisplayObject> w = o.weak_from_this();
+    if (w.expired() || queued_.size() == kMaxQueued) {
+        damageWhole();
+        return nullptr;
+    }
+    o.damageEpoch_ = damageEpoch_;
+    o.damageSlot_ = uint32_t(queued_.size());
+    Queued& e = queued_.emplace_back();
+    e.object = std::move(w);
+    e.raw = &o;
+    return &e;
+}
+
+// Before the object's first change in this epoch, so it is drawn as in the last frame taken, but
+// its ancestors may have changed already: the nearest one recorded gives how they were drawn.
+Stage::Drawing Stage::drawingBefore(const DisplayObject& o) {
+    const DisplayObject* cut = liveCut();
+    Drawing d;
+    Matrix m = o.localMatrix();
+    bool drawn = o.visible() && !o.isMask();
+    bool overCut = &o == cut;
+    for (const DisplayObject* p = o.parent(); p; p = p->parent()) {
+        if (const Queued* e = queuedEntry(*p); e && e->recorded) {
+            m = e->was.matrix * m;
+            drawn = drawn && e->was.drawn;
+            overCut = overCut || e->was.overCut;
+            break;
+        }
+        m = p->localMatrix() * m;
+        drawn = drawn && p->visible() && !p->isMask();
+        overCut = overCut || p == cut;
+    }
+    d.matrix = m;
+    d.alpha = o.alpha();
+    d.content = o.content_;
+    d.drawn = drawn;
+    d.overCut = overCut;
+    d.masked = o.mask() != nullptr;
+    if (d.masked) d.clip = o.mask()->stageBounds();
+    if (drawn) d.ink = m.applyBounds(o.inkBounds());
+    return d;
+}
+
+// As drawn now; the ink is left to the caller, which needs it only for damage.
+Stage::Drawing Stage::drawingNow(const DisplayObject& o) const {
+    const DisplayObject* cut = liveCut();
+    Drawing d;
+    Matrix m = o.localMatrix();
+    bool drawn = o.visible() && !o.isMask();
+    bool overCut = &o == cut;
+    const DisplayObject* root = &o;
+    for (const DisplayObject* p = o.parent(); p; p = p->parent()) {
+        m = p->localMatrix() * m;
+        drawn = drawn && p->visible() && !p->isMask();
+        overCut = overCut || p == cut;
+        root = p;
+    }
+    d.matrix = m;
+    d.alpha = o.alpha();
+    d.content = o.content_;
+    d.drawn = drawn && root == this;
+    d.overCut = overCut;
+    d.masked = o.mask() != nullptr;
+    if (d.masked) d.clip = o.mask()->stageBounds();
+    return d;
+}
+
+void Stage::recordDrawn(DisplayObject& o) {
+    if (damage_.whole) return;
+    Queued* e = queuedEntry(o);
+    if (e && (e->recorded || e->fresh)) return;  // recorded already, or not as drawn any more
+    Drawing was = drawingBefore(o);
+    if (!e && !(e = newEntry(o))) return;
+    e->was = was;
+    e->recorded = true;
+}
+
+void Stage::queueDamage(DisplayObject& o) {
+    if (damage_.whole) return;
+    Queued* e = queuedEntry(o);
+    if (!e && !(e = newEntry(o))) return;
+    if (!e->recorded) e->fresh = true;
+}
+
+void Stage::queueWithin(DisplayObject& o, const Rect& localRect) {
+    if (damage_.whole || localRect.empty()) return;
+    Queued* e = queuedEntry(o);
+    if (!e && !(e = newEntry(o))) return;
+    e->within = e->within.united(localRect);
+}
+
+// Drawn as before: nothing, or only the part changed in place. Otherwise where it was and where it is.
+void Stage::damageOf(const Queued& e, const DisplayObject* o) {
+    Drawing now = o ? drawingNow(*o) : Drawing{};
+    const bool changed = e.recorded && !e.was.sameAs(now);
+    if (changed && e.was.drawn) addDamage(e.was.ink, e.was.overCut, o, now.drawn ? "was there" : "drawn no more");
+    if (!now.drawn) return;
+    Rect ink;
+    if (changed || e.fresh) {
+        ink = now.matrix.applyBounds(o->inkBounds());
+        addDamage(ink, now.overCut, o, e.fresh ? "new" : e.was.drawn ? "is here" : "shown");
+    }
+    if (e.within.empty()) return;
+    const Rect part = now.matrix.applyBounds(e.within);
+    if (part.intersected(ink) != part) addDamage(part, now.overCut, o, "in place");
+}
+
 Stage::Damage Stage::takeDamage() {
-    for (const auto& w : queued_) {
-        std::shared_ptr<DisplayObject> o = w.lock();
-        if (!o || o->stage() != this || !shown(o.get())) continue;
-        bool inMask = false;
-        for (const DisplayObject* p = o.get(); p && !inMask; p = p->parent()) inMask = p->isMask();
-        if (!inMask) addDamage(o->stageInkBounds(), o.get());
+    for (const Queued& e : queued_) {
+        std::shared_ptr<DisplayObject> o = e.object.lock();
+        damageOf(e, o.get());
     }
     queued_.clear();
-    ++damageEpoch_;
+    damageEpoch_ = nextDamageEpoch();
     Damage out = std::move(damage_);
     damage_ = {};
     return out;

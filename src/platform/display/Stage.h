@@ -70,14 +70,12 @@ public:
         std::vector<Rect> under;
     };
     Damage takeDamage();
-    // Bumped by every takeDamage(): an object queued in an earlier epoch is queued again.
+    // Changed by every takeDamage(), and never the same on two stages: an object queued in an
+    // earlier epoch is queued afresh.
     uint64_t damageEpoch() const { return damageEpoch_; }
-    // from: the object whose drawing changed there (none: anything may have).
-    void addDamage(const Rect& stageRect, const DisplayObject* from = nullptr);
-    void queueDamage(DisplayObject& o);
     void damageWhole();
     // For finding what redraws too much: with TAVRO_DAMAGE_LOG=AREA set, every damage of at least
-    // AREA square points is written to stderr with the tick and the object that caused it.
+    // AREA square points is written to stderr with the tick, the object that caused it and why.
     static double damageLogArea();
 
     // The cut: an object over which most changes happen while it is up (a popup over the page).
@@ -102,6 +100,7 @@ protected:
     void childrenChanged() override;
 
 private:
+    friend class DisplayObject;
     void collectClips(const Container& c);
     void movePlayheads();
     void runEnteredScripts();
@@ -112,15 +111,49 @@ private:
     std::vector<std::shared_ptr<DisplayObject>> chainOf(DisplayObject* target) const;
 
     uint64_t revision_ = 0;  // first, so it outlives the members whose destruction may still bump it
+
+    // How an object was drawn in the last frame taken, or is drawn now (see DisplayObject.h).
+    struct Drawing {
+        Matrix matrix;  // own space -> stage
+        Rect ink;       // its stage ink bounds, when drawn
+        Rect clip;      // its mask's stage bounds, when it has one
+        double alpha = 1;
+        uint64_t content = 0;
+        bool drawn = false;
+        bool masked = false;
+        bool overCut = false;  // in the cut's own tree
+        bool sameAs(const Drawing& o) const;
+    };
+    // An object changed since the last frame taken.
+    struct Queued {
+        std::weak_ptr<DisplayObject> object;
+        const DisplayObject* raw = nullptr;  // to tell its own entry; never followed
+        Drawing was;
+        Rect within;            // changed in place there, in its own space
+        bool recorded = false;  // was holds the last frame's drawing
+        bool fresh = false;     // changed with nothing recorded: damages all it draws now
+    };
+    // DisplayObject's hooks: before its first change, after a change, after one in place.
+    void recordDrawn(DisplayObject& o);
+    void queueDamage(DisplayObject& o);
+    void queueWithin(DisplayObject& o, const Rect& localRect);
+    Queued* queuedEntry(const DisplayObject& o);
+    Queued* newEntry(DisplayObject& o);
+    Drawing drawingBefore(const DisplayObject& o);
+    Drawing drawingNow(const DisplayObject& o) const;
+    void damageOf(const Queued& e, const DisplayObject* o);
+    void addDamage(const Rect& stageRect, bool overCut, const DisplayObject* from, const char* why);
+    const DisplayObject* liveCut() const { return cut_.expired() ? nullptr : cutAt_; }
+
     // Bounded, as a stage nobody draws the damage of (headless between screenshots) keeps changing.
     static constexpr size_t kMaxDamage = 64;
     static constexpr size_t kMaxQueued = 4096;
-    uint64_t damageEpoch_ = 1;
+    uint64_t damageEpoch_;
     Damage damage_;
     std::weak_ptr<const DisplayObject> cut_;
     const DisplayObject* cutAt_ = nullptr;  // what cut_ held, to compare without locking
     uint64_t cutRevision_ = 0;
-    std::vector<std::weak_ptr<DisplayObject>> queued_;
+    std::vector<Queued> queued_;
     double frameRate_ = 28;
     uint64_t tickCount_ = 0;
     bool ticking_ = false;

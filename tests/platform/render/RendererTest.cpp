@@ -282,6 +282,7 @@ protected:
 struct Change {
     const char* what;
     std::function<void()> change;
+    uint64_t most = 640 * 960 / 2;  // pixels it may draw
 };
 
 class DamageChanges : public DamageTest {
@@ -309,6 +310,35 @@ protected:
              cover->setX(20);
              cover->setX(400);
          }},
+        // Drawn at the end of the frame as in the last one: nothing to draw.
+        {"hidden and shown in one frame", [&] {
+             cover->setVisible(false);
+             cover->setVisible(true);
+         }, 0},
+        {"moved and moved back", [&] {
+             const double x = scaled->x();
+             scaled->setX(x + 50);
+             scaled->setRotation(5);
+             scaled->setX(x);
+             scaled->setRotation(0);
+         }, 0},
+        {"removed and added back where it was", [&] {
+             const long at = stage.childIndex(cover.get());
+             stage.removeChild(cover.get());
+             stage.addChildAt(cover, size_t(at));
+         }},
+        {"hidden, moved and shown in one frame", [&] {
+             cover->setVisible(false);
+             cover->setY(cover->y() + 40);
+             cover->setVisible(true);
+         }},
+        {"a child moved while its container moved and came back", [&] {
+             DisplayObject* inner = masked->childAt(0);
+             const double x = masked->x();
+             masked->setX(x + 60);
+             inner->setX(inner->x() + 15);
+             masked->setX(x);
+         }},
         };
     }
 };
@@ -321,7 +351,7 @@ TEST_F(DamageChanges, EveryKindOfChangeDrawsTheWholeRedrawsPixels) {
         c.change();
         EXPECT_EQ(compare(), "");
         EXPECT_FALSE(damage.lastWhole());
-        EXPECT_LT(damage.lastPixels(), 640u * 960u / 2);
+        EXPECT_LE(damage.lastPixels(), c.most);
     }
 }
 
