@@ -137,10 +137,13 @@ void Stage::damageWhole() {
     queued_.clear();
 }
 
-bool Stage::Drawing::sameAs(const Drawing& o) const {
-    if (!drawn || !o.drawn) return drawn == o.drawn;
-    return matrix == o.matrix && alpha == o.alpha && content == o.content && masked == o.masked &&
-           (!masked || clip == o.clip);
+const char* Stage::Drawing::changeTo(const Drawing& now) const {
+    if (!drawn || !now.drawn) return drawn == now.drawn ? nullptr : drawn ? "drawn no more" : "shown";
+    if (content != now.content) return "redrawn";
+    if (matrix != now.matrix) return "moved";
+    if (alpha != now.alpha) return "faded";
+    if (masked != now.masked || (masked && clip != now.clip)) return "clipped";
+    return nullptr;
 }
 
 // The entry of this epoch, if the object has one.
@@ -246,13 +249,13 @@ void Stage::queueWithin(DisplayObject& o, const Rect& localRect) {
 // Drawn as before: nothing, or only the part changed in place. Otherwise where it was and where it is.
 void Stage::damageOf(const Queued& e, const DisplayObject* o) {
     Drawing now = o ? drawingNow(*o) : Drawing{};
-    const bool changed = e.recorded && !e.was.sameAs(now);
-    if (changed && e.was.drawn) addDamage(e.was.ink, e.was.overCut, o, now.drawn ? "was there" : "drawn no more");
+    const char* change = e.recorded ? e.was.changeTo(now) : nullptr;
+    if (change && e.was.drawn) addDamage(e.was.ink, e.was.overCut, o, change);
     if (!now.drawn) return;
     Rect ink;
-    if (changed || e.fresh) {
+    if (change || e.fresh) {
         ink = now.matrix.applyBounds(o->inkBounds());
-        addDamage(ink, now.overCut, o, e.fresh ? "new" : e.was.drawn ? "is here" : "shown");
+        addDamage(ink, now.overCut, o, change ? change : "new");
     }
     if (e.within.empty()) return;
     const Rect part = now.matrix.applyBounds(e.within);

@@ -122,7 +122,8 @@ private:
         bool drawn = false;
         bool masked = false;
         bool overCut = false;  // in the cut's own tree
-        bool sameAs(const Drawing& o) const;
+        // What differs in how it is drawn now ("shown", "moved", ...), or null when nothing does.
+        const char* changeTo(const Drawing& now) const;
     };
     // An object changed since the last frame taken.
     struct Queued {
