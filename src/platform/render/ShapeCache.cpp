@@ -50,7 +50,8 @@ bool sameCorners(const std::vector<ShapeCache::Corner>& a, const std::vector<Sha
 
 ShapeCache::~ShapeCache() { clear(); }
 
-void ShapeCache::rasterise(const Corner& a, const Corner& b, const Corner& c, uint32_t* pixels, int width, int height) {
+void ShapeCache::rasterise(const Corner& a, const Corner& b, const Corner& c, uint32_t* pixels, int width, int height,
+                           int stride) {
     Fixed d0{int64_t(a.x) * 2, int64_t(a.y) * 2}, d1{int64_t(b.x) * 2, int64_t(b.y) * 2}, d2{int64_t(c.x) * 2, int64_t(c.y) * 2};
     int64_t area = cross(d0, d1, d2.x, d2.y);
     if (area == 0) return;
@@ -109,7 +110,7 @@ void ShapeCache::rasterise(const Corner& a, const Corner& b, const Corner& c, ui
             else if (s < 0) hi = std::min(hi, floorDiv(k, -s));
             else if (k < 0) hi = -1;
         }
-        uint32_t* out = pixels + y * width + x0;
+        uint32_t* out = pixels + y * stride + x0;
         if (lo <= hi) {
             if (uniform) std::fill(out + lo, out + hi + 1, a.argb);
             else if (!alongX) std::fill(out + lo, out + hi + 1, colourAt(row, lo));
@@ -143,7 +144,13 @@ bool ShapeCache::draw(const std::vector<SDL_Vertex>& vertices, const std::vector
     const int px0 = std::max(minX, 0), py0 = std::max(minY, 0);
     const int w = std::min(maxX, ow) - px0, h = std::min(maxY, oh) - py0;
     if (w <= 0 || h <= 0) return true;  // nothing of it on the output
-    for (Corner& c : corners_) c.x -= px0, c.y -= py0;
+    alpha_ = corners_[0].argb >> 24;
+    for (const Corner& c : corners_)
+        if (c.argb >> 24 != alpha_) alpha_ = 0;
+    for (Corner& c : corners_) {
+        c.x -= px0, c.y -= py0;
+        if (alpha_ != 0) c.argb |= 0xFF000000u;  // told apart without its alpha
+    }
     uint64_t key = mix(14695981039346656037ull, corners_.data(), corners_.size() * sizeof(Corner));
     key = mix(key, indices.data(), indices.size() * sizeof(int));
     key = mix(key, &w, sizeof w);
@@ -153,21 +160,22 @@ bool ShapeCache::draw(const std::vector<SDL_Vertex>& vertices, const std::vector
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         Entry& e = it->second;
-        if (e.width == w && e.height == h && e.indices == indices && sameCorners(e.corners, corners_)) {
+        if (e.width == w && e.height == h && e.indices == indices && sameCorners(e.corners, corners_) &&
+            (e.alpha == alpha_ || repaint(e))) {
             e.lastUsed = sweeps_;
             texture = e.texture;
         } else {
-            release(it);  // another shape with the same hash: this one takes the place
+            release(it);  // another shape with the same hash (or one that cannot be painted again)
         }
     }
     if (!texture) {
         paint(indices, w, h);
         if (seen_.erase(key) > 0) {  // seen before: worth a picture of its own
             makeRoom(size_t(w) * size_t(h) * 4);
-            texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
             if (texture && SDL_UpdateTexture(texture, nullptr, pixels_.data(), w * 4) == 0) {
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                entries_[key] = Entry{texture, w, h, corners_, indices, sweeps_};
+                entries_[key] = Entry{texture, w, h, corners_, indices, sweeps_, alpha_};
                 bytes_ += size_t(w) * size_t(h) * 4;
                 ++made_;
             } else if (texture) {
@@ -185,12 +193,41 @@ bool ShapeCache::draw(const std::vector<SDL_Vertex>& vertices, const std::vector
     return SDL_RenderCopy(renderer_, texture, &src, &dst) == 0;
 }
 
+// Into the reused buffer, at the alpha of the shape drawn.
 void ShapeCache::paint(const std::vector<int>& indices, int w, int h) {
     paintedAt_ = sweeps_;
     pixels_.assign(size_t(w) * size_t(h), 0u);
+    paintInto(pixels_.data(), w, indices, w, h);
+}
+
+// The triangles of corners_ over cleared pixels. A shape in one alpha is painted opaque and
+// given its alpha after: the renderer interpolates each channel apart, so its colours do not
+// depend on the alpha, which is the corners' own on every pixel the triangles cover.
+void ShapeCache::paintInto(uint32_t* pixels, int stride, const std::vector<int>& indices, int w, int h) const {
     for (size_t i = 0; i + 2 < indices.size(); i += 3)
         rasterise(corners_[size_t(indices[i])], corners_[size_t(indices[i + 1])], corners_[size_t(indices[i + 2])],
-                  pixels_.data(), w, h);
+                  pixels, w, h, stride);
+    if (alpha_ == 0 || alpha_ == 0xFF) return;
+    const uint32_t a = alpha_ << 24;
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = pixels + size_t(y) * size_t(stride);
+        for (int x = 0; x < w; ++x) row[x] = row[x] != 0 ? (row[x] & 0xFFFFFFu) | a : 0;
+    }
+}
+
+// A kept shape in one alpha, drawn at another (a fade): painted again in its own picture.
+bool ShapeCache::repaint(Entry& e) {
+    void* data = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.texture, nullptr, &data, &pitch) != 0) return false;
+    auto* pixels = static_cast<uint32_t*>(data);
+    const int stride = pitch / 4;
+    for (int y = 0; y < e.height; ++y) std::fill_n(pixels + size_t(y) * size_t(stride), e.width, 0u);
+    paintInto(pixels, stride, e.indices, e.width, e.height);  // corners_ are the entry's
+    SDL_UnlockTexture(e.texture);
+    e.alpha = alpha_;
+    ++repainted_;
+    return true;
 }
 
 // Shapes drawn once share one picture, large enough for the largest so far.
