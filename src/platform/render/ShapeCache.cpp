@@ -175,7 +175,7 @@ bool ShapeCache::draw(const std::vector<SDL_Vertex>& vertices, const std::vector
             texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
             if (texture && SDL_UpdateTexture(texture, nullptr, pixels_.data(), w * 4) == 0) {
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                entries_[key] = Entry{texture, w, h, corners_, indices, sweeps_, alpha_};
+                entries_[key] = Entry{texture, w, h, corners_, indices, sweeps_, alpha_, {}};
                 bytes_ += size_t(w) * size_t(h) * 4;
                 ++made_;
             } else if (texture) {
@@ -204,26 +204,52 @@ void ShapeCache::paint(const std::vector<int>& indices, int w, int h) {
 // given its alpha after: the renderer interpolates each channel apart, so its colours do not
 // depend on the alpha, which is the corners' own on every pixel the triangles cover.
 void ShapeCache::paintInto(uint32_t* pixels, int stride, const std::vector<int>& indices, int w, int h) const {
-    for (size_t i = 0; i + 2 < indices.size(); i += 3)
-        rasterise(corners_[size_t(indices[i])], corners_[size_t(indices[i + 1])], corners_[size_t(indices[i + 2])],
-                  pixels, w, h, stride);
+    rasteriseAll(pixels, stride, indices, w, h);
     if (alpha_ == 0 || alpha_ == 0xFF) return;
-    const uint32_t a = alpha_ << 24;
     for (int y = 0; y < h; ++y) {
         uint32_t* row = pixels + size_t(y) * size_t(stride);
-        for (int x = 0; x < w; ++x) row[x] = row[x] != 0 ? (row[x] & 0xFFFFFFu) | a : 0;
+        giveAlpha(row, row, w, alpha_);
     }
 }
 
-// A kept shape in one alpha, drawn at another (a fade): painted again in its own picture.
+void ShapeCache::rasteriseAll(uint32_t* pixels, int stride, const std::vector<int>& indices, int w, int h) const {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+        rasterise(corners_[size_t(indices[i])], corners_[size_t(indices[i + 1])], corners_[size_t(indices[i + 2])],
+                  pixels, w, h, stride);
+}
+
+void ShapeCache::giveAlpha(uint32_t* out, const uint32_t* opaque, int w, uint32_t alpha) {
+    const uint32_t a = alpha << 24;
+    for (int x = 0; x < w; ++x) out[x] = opaque[x] != 0 ? (opaque[x] & 0xFFFFFFu) | a : 0;
+}
+
+// A kept shape in one alpha, drawn at another (a fade): its picture given the new alpha. The
+// texture's pixels are not to be read back, so the first time the shape is painted opaque into a
+// copy of its own (room made for it as for a picture), which every later alpha is taken from;
+// where there is no room, it is painted again in the texture.
 bool ShapeCache::repaint(Entry& e) {
+    const size_t n = size_t(e.width) * size_t(e.height);
+    if (e.opaque.empty()) {
+        e.lastUsed = sweeps_;
+        makeRoom(n * 4, &e);
+        if (bytes_ + n * 4 <= kMaxBytes) {
+            e.opaque.assign(n, 0u);
+            rasteriseAll(e.opaque.data(), e.width, e.indices, e.width, e.height);  // corners_ are the entry's
+            bytes_ += n * 4;
+        }
+    }
     void* data = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(e.texture, nullptr, &data, &pitch) != 0) return false;
     auto* pixels = static_cast<uint32_t*>(data);
-    const int stride = pitch / 4;
-    for (int y = 0; y < e.height; ++y) std::fill_n(pixels + size_t(y) * size_t(stride), e.width, 0u);
-    paintInto(pixels, stride, e.indices, e.width, e.height);  // corners_ are the entry's
+    const size_t stride = size_t(pitch) / 4;
+    if (!e.opaque.empty()) {
+        for (int y = 0; y < e.height; ++y)
+            giveAlpha(pixels + size_t(y) * stride, e.opaque.data() + size_t(y) * size_t(e.width), e.width, alpha_);
+    } else {
+        for (int y = 0; y < e.height; ++y) std::fill_n(pixels + size_t(y) * stride, e.width, 0u);
+        paintInto(pixels, int(stride), e.indices, e.width, e.height);
+    }
     SDL_UnlockTexture(e.texture);
     e.alpha = alpha_;
     ++repainted_;
@@ -250,16 +276,18 @@ SDL_Texture* ShapeCache::scratch(int w, int h) {
 
 void ShapeCache::release(Entries::iterator it) {
     SDL_DestroyTexture(it->second.texture);
-    bytes_ -= size_t(it->second.width) * size_t(it->second.height) * 4;
+    bytes_ -= (size_t(it->second.width) * size_t(it->second.height) + it->second.opaque.size()) * 4;
     entries_.erase(it);
 }
 
-// The pictures drawn longest ago go first.
-void ShapeCache::makeRoom(size_t bytes) {
-    while (!entries_.empty() && bytes_ + bytes > kMaxBytes) {
-        auto oldest = entries_.begin();
+// The pictures drawn longest ago go first; never the one room is made for.
+void ShapeCache::makeRoom(size_t bytes, const Entry* keep) {
+    while (bytes_ + bytes > kMaxBytes) {
+        auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+            if (&it->second != keep && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == entries_.end()) return;
         release(oldest);
     }
 }

@@ -11,9 +11,9 @@
 // apart by their corners relative to their picture, so one drawn again at another whole-pixel
 // place is the same picture. A shape whose corners share one alpha is told apart without it:
 // its picture is that alpha wherever the shape covers and nothing elsewhere, whatever the
-// alpha, so one fading in or out keeps its picture and has it painted again at the new alpha
-// once a frame, however many regions draw it, where it would otherwise be a new shape to paint
-// each time it is drawn. Pictures not drawn for kKeepSweeps sweeps are released, and the
+// alpha, so one fading in or out keeps its picture (and, once it fades, an opaque copy, counted
+// with the pictures) and has it given the new alpha once a frame, however many regions draw it,
+// where it would otherwise be a new shape to paint each time it is drawn. Pictures not drawn for kKeepSweeps sweeps are released, and the
 // oldest go first once they hold more than kMaxBytes; so are the scratch picture and buffer,
 // which grow to the largest shape drawn (a whole-stage gradient is 2.3 MiB each).
 #include <cstddef>
@@ -74,14 +74,17 @@ private:
         std::vector<int> indices;
         uint64_t lastUsed = 0;
         uint32_t alpha = 0;  // of a shape in one alpha, what its picture holds
+        std::vector<uint32_t> opaque;  // of a shape in one alpha once it faded: its picture opaque
     };
     using Entries = std::unordered_map<uint64_t, Entry>;
     void paint(const std::vector<int>& indices, int w, int h);
     void paintInto(uint32_t* pixels, int stride, const std::vector<int>& indices, int w, int h) const;
+    void rasteriseAll(uint32_t* pixels, int stride, const std::vector<int>& indices, int w, int h) const;
     bool repaint(Entry& e);
+    static void giveAlpha(uint32_t* out, const uint32_t* opaque, int w, uint32_t alpha);
     SDL_Texture* scratch(int w, int h);
     void release(Entries::iterator it);
-    void makeRoom(size_t bytes);
+    void makeRoom(size_t bytes, const Entry* keep = nullptr);
 
     SDL_Renderer* renderer_;
     Entries entries_;                          // by a hash of the corners
