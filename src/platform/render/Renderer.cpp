@@ -230,28 +230,38 @@ std::vector<Renderer::PixelRect> Renderer::regionsOf(const std::vector<Rect>& st
 }
 
 // Each region: cleared as a whole frame would be, then the tree and the overlay clipped to it.
-// A region that cut a stretched picture is grown to hold it and drawn again (drawing a region
-// twice gives the same pixels). The growth is found by walks that only measure, each grown
-// region cutting the next picture of a row of them (the slices of a stretched frame), and the
-// region is drawn once more when it holds them all; one that keeps growing becomes the output.
+// A region that cuts a stretched picture is grown to hold it (drawing a region twice gives the
+// same pixels). The growth is found by walks that only measure, each grown region cutting the
+// next picture of a row of them (the slices of a stretched frame), and the region is drawn once
+// it holds them all; one that keeps growing becomes the output. A small region is drawn first
+// and measured only if it spilled; a large one, which would cost more to draw twice than to
+// walk once more, is measured first.
 void Renderer::drawRegions(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
                            std::vector<PixelRect>& regions, RegionDraw draw) {
-    constexpr int kMaxGrowths = 16;
+    constexpr int64_t kMeasureFirst = 256 * 256;  // pixels
     for (PixelRect& r : regions) {
-        (this->*draw)(stage, overlay, stageToPixels, r);
-        if (!growToSpill(r)) continue;
-        canvas_->setMeasuring(true);
-        for (int pass = 1;; ++pass) {
-            if (pass == kMaxGrowths) {
-                r = {0, 0, lastW_, lastH_};
-                break;
-            }
+        if (int64_t(r.w) * r.h < kMeasureFirst) {
             (this->*draw)(stage, overlay, stageToPixels, r);
-            if (!growToSpill(r)) break;
+            if (!growToSpill(r)) continue;
         }
-        canvas_->setMeasuring(false);
+        growOverStretched(stage, overlay, stageToPixels, r, draw);
         (this->*draw)(stage, overlay, stageToPixels, r);
     }
+}
+
+void Renderer::growOverStretched(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
+                                 PixelRect& r, RegionDraw draw) {
+    constexpr int kMaxGrowths = 16;
+    canvas_->setMeasuring(true);
+    for (int pass = 0;; ++pass) {
+        if (pass == kMaxGrowths) {
+            r = {0, 0, lastW_, lastH_};
+            break;
+        }
+        (this->*draw)(stage, overlay, stageToPixels, r);
+        if (!growToSpill(r)) break;
+    }
+    canvas_->setMeasuring(false);
 }
 
 // The region just drawn grown by the stretched pictures it cut, up to the output's edges; false
