@@ -151,15 +151,9 @@ bool Renderer::drawIfChanged(Stage& stage, const Overlay& overlay, uint64_t over
     if (regions_.empty()) return false;  // what changed is not shown
     if (drawCut(damage, stage, overlay, fit, false)) return true;
     canvas_->beginRegions(fit);
-    const bool drew = drawRegions(stage, overlay, fit, regions_, &Renderer::drawRegion);
+    drawRegions(stage, overlay, fit, regions_, &Renderer::drawRegion);
     canvas_->end();
-    if (drew) {
-        ++frames_;
-        return true;
-    }
-    drawWith(stage, overlay, fit);
-    lastWhole_ = true;
-    regions_.clear();
+    ++frames_;
     return true;
 }
 
@@ -236,30 +230,57 @@ std::vector<Renderer::PixelRect> Renderer::regionsOf(const std::vector<Rect>& st
 }
 
 // Each region: cleared as a whole frame would be, then the tree and the overlay clipped to it.
-// A region that cut a stretched picture is drawn again grown to hold it (drawing a region twice
-// gives the same pixels); one that keeps growing becomes the whole frame.
-bool Renderer::drawRegions(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
+// A region that cuts a stretched picture is grown to hold it (drawing a region twice gives the
+// same pixels). The growth is found by walks that only measure, each grown region cutting the
+// next picture of a row of them (the slices of a stretched frame), and the region is drawn once
+// it holds them all; one that keeps growing becomes the output. A small region is drawn first
+// and measured only if it spilled; a large one, which would cost more to draw twice than to
+// walk once more, is measured first.
+void Renderer::drawRegions(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
                            std::vector<PixelRect>& regions, RegionDraw draw) {
-    constexpr int kMaxGrowths = 4;
+    constexpr int64_t kMeasureFirst = 256 * 256;  // pixels
     for (PixelRect& r : regions) {
-        for (int pass = 0;; ++pass) {
+        if (int64_t(r.w) * r.h < kMeasureFirst) {
             (this->*draw)(stage, overlay, stageToPixels, r);
-            PixelRect spill;
-            if (!canvas_->regionSpill(spill.x, spill.y, spill.w, spill.h)) break;
-            if (pass == kMaxGrowths) return false;
-            int x0 = std::max(0, std::min(r.x, spill.x)), y0 = std::max(0, std::min(r.y, spill.y));
-            int x1 = std::min(lastW_, std::max(r.x + r.w, spill.x + spill.w));
-            int y1 = std::min(lastH_, std::max(r.y + r.h, spill.y + spill.h));
-            if (x0 == r.x && y0 == r.y && x1 == r.x + r.w && y1 == r.y + r.h) break;  // held already, up to the edges
-            r = {x0, y0, x1 - x0, y1 - y0};
+            if (!growToSpill(r)) continue;
         }
+        growOverStretched(stage, overlay, stageToPixels, r, draw);
+        (this->*draw)(stage, overlay, stageToPixels, r);
     }
+}
+
+void Renderer::growOverStretched(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
+                                 PixelRect& r, RegionDraw draw) {
+    constexpr int kMaxGrowths = 16;
+    canvas_->setMeasuring(true);
+    for (int pass = 0;; ++pass) {
+        if (pass == kMaxGrowths) {
+            r = {0, 0, lastW_, lastH_};
+            break;
+        }
+        (this->*draw)(stage, overlay, stageToPixels, r);
+        if (!growToSpill(r)) break;
+    }
+    canvas_->setMeasuring(false);
+}
+
+// The region just drawn grown by the stretched pictures it cut, up to the output's edges; false
+// when it holds them already.
+bool Renderer::growToSpill(PixelRect& r) const {
+    PixelRect spill;
+    if (!canvas_->regionSpill(spill.x, spill.y, spill.w, spill.h)) return false;
+    int x0 = std::max(0, std::min(r.x, spill.x)), y0 = std::max(0, std::min(r.y, spill.y));
+    int x1 = std::min(lastW_, std::max(r.x + r.w, spill.x + spill.w));
+    int y1 = std::min(lastH_, std::max(r.y + r.h, spill.y + spill.h));
+    if (x0 == r.x && y0 == r.y && x1 == r.x + r.w && y1 == r.y + r.h) return false;
+    r = {x0, y0, x1 - x0, y1 - y0};
     return true;
 }
 
 // Draws from here on clip to r, which starts cleared to the stage colour.
 void Renderer::clearRegion(const PixelRect& r) {
     canvas_->setRegion(r.x, r.y, r.w, r.h);
+    if (canvas_->measuring()) return;
     SDL_Rect area{r.x, r.y, r.w, r.h};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
@@ -337,19 +358,22 @@ bool Renderer::makeUnder(const Stage& stage, const Matrix& stageToPixels, const 
 }
 
 void Renderer::drawUnderRegion(const Stage& stage, const Overlay&, const Matrix& stageToPixels, const PixelRect& r) {
-    SDL_SetRenderTarget(renderer_, under_->texture.get());
+    const bool drawing = !canvas_->measuring();
+    if (drawing) SDL_SetRenderTarget(renderer_, under_->texture.get());
     clearRegion(r);
     setPart(canvas_->part.cut, true);
     stage.render(*canvas_, stageToPixels, 1);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    if (drawing) SDL_SetRenderTarget(renderer_, nullptr);
 }
 
 void Renderer::drawOverRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
                               const PixelRect& r) {
     canvas_->setRegion(r.x, r.y, r.w, r.h);
-    SDL_Rect area{r.x, r.y, r.w, r.h};
-    SDL_RenderCopy(renderer_, under_->texture.get(), &area, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!canvas_->measuring()) {
+        SDL_Rect area{r.x, r.y, r.w, r.h};
+        SDL_RenderCopy(renderer_, under_->texture.get(), &area, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     setPart(canvas_->part.cut, false);
     stage.render(*canvas_, stageToPixels, 1);
     if (overlay) {
@@ -384,14 +408,14 @@ bool Renderer::drawCut(Stage::Damage& damage, const Stage& stage, const Overlay&
         if (underFits(stage, cut)) {
             std::vector<PixelRect> unders = regionsOf(damage.under, fit, lastW_, lastH_);
             setPart(cut, true);
-            drawn = drawRegions(stage, overlay, fit, unders, &Renderer::drawUnderRegion);
-            if (!drawn) under_->valid = false;
+            drawRegions(stage, overlay, fit, unders, &Renderer::drawUnderRegion);
+            drawn = true;
         } else if (area * 2 >= int64_t(lastW_) * lastH_) {
             drawn = makeUnder(stage, fit, cut);  // most of the output is drawn anyway
         }
         if (drawn) {
             setPart(cut, false);
-            drawn = drawRegions(stage, overlay, fit, regions_, &Renderer::drawOverRegion);
+            drawRegions(stage, overlay, fit, regions_, &Renderer::drawOverRegion);
         }
     }
     setPart(nullptr, false);

@@ -91,8 +91,12 @@ private:
     struct Under;
     using RegionDraw = void (Renderer::*)(const Stage&, const Overlay&, const Matrix&, const PixelRect&);
     void drawWith(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels);
-    bool drawRegions(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
+    void drawRegions(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
                      std::vector<PixelRect>& regions, RegionDraw draw);
+    // Grows r by walks that only measure until it holds the stretched pictures it cuts.
+    void growOverStretched(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, PixelRect& r,
+                           RegionDraw draw);
+    bool growToSpill(PixelRect& r) const;
     void clearRegion(const PixelRect& r);
     void drawRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, const PixelRect& r);
     // The stage's cut when it is shown on this stage; null otherwise.

@@ -155,7 +155,7 @@ void SdlCanvas::flushShape(bool cacheable) {
 }
 
 void SdlCanvas::fillRect(const Matrix& m, const Rect& r, Color c, double alpha) {
-    if (r.empty()) return;
+    if (r.empty() || measuring_) return;
     SDL_Color col = toSdl(c, alpha);
     if (col.a == 0) return;
     const SDL_FPoint topLeft = toPixels(m, {r.x, r.y}), bottomRight = toPixels(m, {r.right(), r.bottom()});
@@ -210,7 +210,7 @@ void SdlCanvas::fillPolygon(const Matrix& m, Point centre, Color c, double alpha
 }
 
 void SdlCanvas::fillRoundRect(const Matrix& m, const Rect& r, double radius, Color c, double alpha) {
-    if (r.empty()) return;
+    if (r.empty() || measuring_) return;
     double rad = std::clamp(radius, 0.0, std::min(r.width, r.height) / 2);
     if (rad <= 0) return fillRect(m, r, c, alpha);
     int seg = segmentsFor(m, rad);
@@ -223,7 +223,7 @@ void SdlCanvas::fillRoundRect(const Matrix& m, const Rect& r, double radius, Col
 }
 
 void SdlCanvas::fillEllipse(const Matrix& m, const Rect& r, Color c, double alpha) {
-    if (r.empty()) return;
+    if (r.empty() || measuring_) return;
     double rx = r.width / 2, ry = r.height / 2;
     int seg = segmentsFor(m, std::max(rx, ry));
     outline_.clear();
@@ -237,7 +237,7 @@ void SdlCanvas::fillEllipse(const Matrix& m, const Rect& r, Color c, double alph
 
 void SdlCanvas::fillGradient(const Matrix& m, const Rect& r, const GradientStop* stops, int count,
                              bool vertical, double alpha) {
-    if (r.empty() || count <= 0 || !stops) return;
+    if (r.empty() || count <= 0 || !stops || measuring_) return;
     // Bands between stops; the colour holds before the first stop and after the last.
     auto point = [&](double t, double across) {
         return vertical ? Point{r.x + across * r.width, r.y + t * r.height}
@@ -267,7 +267,7 @@ void SdlCanvas::fillGradient(const Matrix& m, const Rect& r, const GradientStop*
 }
 
 void SdlCanvas::strokeRect(const Matrix& m, const Rect& r, double lineWidth, Color c, double alpha) {
-    if (lineWidth <= 0 || r.width < 0 || r.height < 0) return;
+    if (lineWidth <= 0 || r.width < 0 || r.height < 0 || measuring_) return;
     // The line is centred on the edge; the four bars do not overlap, so alpha does not double.
     double h = lineWidth / 2;
     fillRect(m, {r.x - h, r.y - h, r.width + lineWidth, lineWidth}, c, alpha);
@@ -280,9 +280,9 @@ void SdlCanvas::drawImage(const Matrix& m, const Image& img, const Rect& src, co
     if (dst.empty() || src.empty() || img.width() <= 0 || img.height() <= 0) return;
     SDL_Color col = toSdl({255, 255, 255, 255}, alpha);
     if (col.a == 0) return;
-    SDL_Texture* tex = textures_->texture(img);
-    if (!tex) return;
-    noteDrawn(img);
+    SDL_Texture* tex = measuring_ ? nullptr : textures_->texture(img);
+    if (!tex && !measuring_) return;
+    if (tex) noteDrawn(img);
     float u0 = float(src.x / img.width()), v0 = float(src.y / img.height());
     float u1 = float(src.right() / img.width()), v1 = float(src.bottom() / img.height());
     int a = geo_->add(toPixels(m, {dst.x, dst.y}), col, {u0, v0});
@@ -291,6 +291,7 @@ void SdlCanvas::drawImage(const Matrix& m, const Image& img, const Rect& src, co
     int e = geo_->add(toPixels(m, {dst.x, dst.bottom()}), col, {u0, v1});
     geo_->quad(a, b, d, e);
     if (region_) noteStretch(m, src, dst);
+    if (measuring_) return geo_->clear();
     flush(tex);
 }
 

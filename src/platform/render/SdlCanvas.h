@@ -39,6 +39,10 @@ public:
         x = spill_.x, y = spill_.y, w = spill_.w, h = spill_.h;
         return spill_.w > 0;
     }
+    // While measuring, draws in a region draw nothing and only find those pictures, which is
+    // all a region about to grow needs: the same walk finds the same cuts.
+    void setMeasuring(bool on) { measuring_ = on; }
+    bool measuring() const { return measuring_; }
     // Ends a frame: releases textures of images neither drawn nor still on the picture.
     void end();
     TextureCache& textures() { return *textures_; }
@@ -90,6 +94,7 @@ private:
     Matrix stageToPixels_;
     std::vector<PixelRect> clips_;  // in region mode the first is the region
     bool region_ = false;
+    bool measuring_ = false;
     PixelRect spill_;
     std::vector<Point> outline_;  // reused polygon outline, local points
     std::unordered_map<uint64_t, DrawnImage> drawn_;  // the images on the picture, by id

@@ -50,7 +50,8 @@ bool sameCorners(const std::vector<ShapeCache::Corner>& a, const std::vector<Sha
 
 ShapeCache::~ShapeCache() { clear(); }
 
-void ShapeCache::rasterise(const Corner& a, const Corner& b, const Corner& c, uint32_t* pixels, int width, int height) {
+void ShapeCache::rasterise(const Corner& a, const Corner& b, const Corner& c, uint32_t* pixels, int width, int height,
+                           int stride) {
     Fixed d0{int64_t(a.x) * 2, int64_t(a.y) * 2}, d1{int64_t(b.x) * 2, int64_t(b.y) * 2}, d2{int64_t(c.x) * 2, int64_t(c.y) * 2};
     int64_t area = cross(d0, d1, d2.x, d2.y);
     if (area == 0) return;
@@ -109,7 +110,7 @@ void ShapeCache::rasterise(const Corner& a, const Corner& b, const Corner& c, ui
             else if (s < 0) hi = std::min(hi, floorDiv(k, -s));
             else if (k < 0) hi = -1;
         }
-        uint32_t* out = pixels + y * width + x0;
+        uint32_t* out = pixels + y * stride + x0;
         if (lo <= hi) {
             if (uniform) std::fill(out + lo, out + hi + 1, a.argb);
             else if (!alongX) std::fill(out + lo, out + hi + 1, colourAt(row, lo));
@@ -143,7 +144,13 @@ bool ShapeCache::draw(const std::vector<SDL_Vertex>& vertices, const std::vector
     const int px0 = std::max(minX, 0), py0 = std::max(minY, 0);
     const int w = std::min(maxX, ow) - px0, h = std::min(maxY, oh) - py0;
     if (w <= 0 || h <= 0) return true;  // nothing of it on the output
-    for (Corner& c : corners_) c.x -= px0, c.y -= py0;
+    alpha_ = corners_[0].argb >> 24;
+    for (const Corner& c : corners_)
+        if (c.argb >> 24 != alpha_) alpha_ = 0;
+    for (Corner& c : corners_) {
+        c.x -= px0, c.y -= py0;
+        if (alpha_ != 0) c.argb |= 0xFF000000u;  // told apart without its alpha
+    }
     uint64_t key = mix(14695981039346656037ull, corners_.data(), corners_.size() * sizeof(Corner));
     key = mix(key, indices.data(), indices.size() * sizeof(int));
     key = mix(key, &w, sizeof w);
@@ -153,21 +160,22 @@ bool ShapeCache::draw(const std::vector<SDL_Vertex>& vertices, const std::vector
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         Entry& e = it->second;
-        if (e.width == w && e.height == h && e.indices == indices && sameCorners(e.corners, corners_)) {
+        if (e.width == w && e.height == h && e.indices == indices && sameCorners(e.corners, corners_) &&
+            (e.alpha == alpha_ || repaint(e))) {
             e.lastUsed = sweeps_;
             texture = e.texture;
         } else {
-            release(it);  // another shape with the same hash: this one takes the place
+            release(it);  // another shape with the same hash (or one that cannot be painted again)
         }
     }
     if (!texture) {
         paint(indices, w, h);
         if (seen_.erase(key) > 0) {  // seen before: worth a picture of its own
             makeRoom(size_t(w) * size_t(h) * 4);
-            texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
             if (texture && SDL_UpdateTexture(texture, nullptr, pixels_.data(), w * 4) == 0) {
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                entries_[key] = Entry{texture, w, h, corners_, indices, sweeps_};
+                entries_[key] = Entry{texture, w, h, corners_, indices, sweeps_, alpha_, {}};
                 bytes_ += size_t(w) * size_t(h) * 4;
                 ++made_;
             } else if (texture) {
@@ -185,12 +193,67 @@ bool ShapeCache::draw(const std::vector<SDL_Vertex>& vertices, const std::vector
     return SDL_RenderCopy(renderer_, texture, &src, &dst) == 0;
 }
 
+// Into the reused buffer, at the alpha of the shape drawn.
 void ShapeCache::paint(const std::vector<int>& indices, int w, int h) {
     paintedAt_ = sweeps_;
     pixels_.assign(size_t(w) * size_t(h), 0u);
+    paintInto(pixels_.data(), w, indices, w, h);
+}
+
+// The triangles of corners_ over cleared pixels. A shape in one alpha is painted opaque and
+// given its alpha after: the renderer interpolates each channel apart, so its colours do not
+// depend on the alpha, which is the corners' own on every pixel the triangles cover.
+void ShapeCache::paintInto(uint32_t* pixels, int stride, const std::vector<int>& indices, int w, int h) const {
+    rasteriseAll(pixels, stride, indices, w, h);
+    if (alpha_ == 0 || alpha_ == 0xFF) return;
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = pixels + size_t(y) * size_t(stride);
+        giveAlpha(row, row, w, alpha_);
+    }
+}
+
+void ShapeCache::rasteriseAll(uint32_t* pixels, int stride, const std::vector<int>& indices, int w, int h) const {
     for (size_t i = 0; i + 2 < indices.size(); i += 3)
         rasterise(corners_[size_t(indices[i])], corners_[size_t(indices[i + 1])], corners_[size_t(indices[i + 2])],
-                  pixels_.data(), w, h);
+                  pixels, w, h, stride);
+}
+
+void ShapeCache::giveAlpha(uint32_t* out, const uint32_t* opaque, int w, uint32_t alpha) {
+    const uint32_t a = alpha << 24;
+    for (int x = 0; x < w; ++x) out[x] = opaque[x] != 0 ? (opaque[x] & 0xFFFFFFu) | a : 0;
+}
+
+// A kept shape in one alpha, drawn at another (a fade): its picture given the new alpha. The
+// texture's pixels are not to be read back, so the first time the shape is painted opaque into a
+// copy of its own (room made for it as for a picture), which every later alpha is taken from;
+// where there is no room, it is painted again in the texture.
+bool ShapeCache::repaint(Entry& e) {
+    const size_t n = size_t(e.width) * size_t(e.height);
+    if (e.opaque.empty()) {
+        e.lastUsed = sweeps_;
+        makeRoom(n * 4, &e);
+        if (bytes_ + n * 4 <= kMaxBytes) {
+            e.opaque.assign(n, 0u);
+            rasteriseAll(e.opaque.data(), e.width, e.indices, e.width, e.height);  // corners_ are the entry's
+            bytes_ += n * 4;
+        }
+    }
+    void* data = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.texture, nullptr, &data, &pitch) != 0) return false;
+    auto* pixels = static_cast<uint32_t*>(data);
+    const size_t stride = size_t(pitch) / 4;
+    if (!e.opaque.empty()) {
+        for (int y = 0; y < e.height; ++y)
+            giveAlpha(pixels + size_t(y) * stride, e.opaque.data() + size_t(y) * size_t(e.width), e.width, alpha_);
+    } else {
+        for (int y = 0; y < e.height; ++y) std::fill_n(pixels + size_t(y) * stride, e.width, 0u);
+        paintInto(pixels, int(stride), e.indices, e.width, e.height);
+    }
+    SDL_UnlockTexture(e.texture);
+    e.alpha = alpha_;
+    ++repainted_;
+    return true;
 }
 
 // Shapes drawn once share one picture, large enough for the largest so far.
@@ -213,16 +276,18 @@ SDL_Texture* ShapeCache::scratch(int w, int h) {
 
 void ShapeCache::release(Entries::iterator it) {
     SDL_DestroyTexture(it->second.texture);
-    bytes_ -= size_t(it->second.width) * size_t(it->second.height) * 4;
+    bytes_ -= (size_t(it->second.width) * size_t(it->second.height) + it->second.opaque.size()) * 4;
     entries_.erase(it);
 }
 
-// The pictures drawn longest ago go first.
-void ShapeCache::makeRoom(size_t bytes) {
-    while (!entries_.empty() && bytes_ + bytes > kMaxBytes) {
-        auto oldest = entries_.begin();
+// The pictures drawn longest ago go first; never the one room is made for.
+void ShapeCache::makeRoom(size_t bytes, const Entry* keep) {
+    while (bytes_ + bytes > kMaxBytes) {
+        auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+            if (&it->second != keep && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == entries_.end()) return;
         release(oldest);
     }
 }

@@ -457,6 +457,34 @@ TEST_F(DamageTest, PicturesUnderAPopupKeepTheirTexturesWhileItIsUp) {
     EXPECT_EQ(paints, painted);
 }
 
+// A frame of stretched slices one under another (a phone's frame): a change that cuts the top one
+// grows its region slice by slice down the whole row. The row is drawn, and the picture kept
+// under a popup fading in over it all holds, frame after frame.
+TEST_F(DamageTest, ARowOfStretchedSlicesUnderAFadingPopupKeepsThePictureUnderIt) {
+    for (int i = 0; i < 12; ++i) {
+        auto slice = std::make_shared<Bitmap>(checker(30, 10));
+        slice->setPosition(420, 100 + 20 * i);
+        slice->setScaleX(1.5);
+        slice->setScaleY(2);
+        stage.addChild(slice);
+    }
+    auto bar = square(400, 90, 30, 0xE0C040);
+    stage.addChild(bar);
+    auto popup = std::make_shared<Container>();
+    popup->addChild(square(60, 150, 300, 0x204080));
+    stage.addChild(popup);
+    stage.setCut(popup.get());
+    ASSERT_EQ(compare(), "");
+    for (int frame = 1; frame <= 10; ++frame) {
+        SCOPED_TRACE(frame);
+        bar->setY(90 - frame * 3);
+        popup->setAlpha(frame / 10.0);
+        ASSERT_EQ(compare(), "");
+        EXPECT_TRUE(damage.lastDrewOverCut());
+        EXPECT_LT(damage.lastPixels(), 640u * 960u / 2);
+    }
+}
+
 TEST_F(DamageTest, AnObjectCanMarkItsOwnDrawingDamaged) {
     auto img = checker(30, 30);
     auto bmp = std::make_shared<Bitmap>(img);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,65 @@ TEST(ShapeCacheTest, DrawsTheVeryPixelsOfTheTrianglesDrawnDirectly) {
             EXPECT_EQ(difference(direct, cached), "") << c.name << ", pass " << pass;
         }
         EXPECT_EQ(cache.made(), 1u) << c.name;
+    }
+}
+
+// A shape fading in and out, its corners in one alpha (or not: a gradient from one alpha to
+// another), drawn twice a frame as two regions would, clipped to each: at every alpha the very
+// pixels of its triangles drawn directly. One in one alpha keeps one picture, given each new alpha
+// once (from an opaque copy, or painted again where a copy would not fit in the cache); one whose
+// alpha varies across it is a new shape at each alpha.
+TEST(ShapeCacheTest, AFadingShapeKeepsOnePictureAndTheVeryPixelsAtEveryAlpha) {
+    auto faded = [](Triangles t, int alpha) {
+        for (SDL_Vertex& v : t.vertices) v.color.a = Uint8(std::lround(v.color.a * alpha / 255.0));
+        return t;
+    };
+    struct Case {
+        const char* name;
+        Triangles shape;
+        bool oneAlpha;
+        int size = 180;  // of the output, square
+    };
+    const std::vector<Case> cases = {
+        {"opaque ellipse", fan(70.3, 60.7, 50.2, 41.9, 0, 96, {200, 60, 90, 255}), true},
+        {"translucent turned ellipse", fan(80.5, 70.5, 60, 25, 0.4, 64, {30, 180, 240, 140}), true},
+        {"gradient band", band(10.4, 20.6, 150.2, 90.7, {255, 0, 0, 200}, {0, 0, 255, 200}), true},
+        {"gradient from one alpha to another", band(5.5, 5.5, 170, 120, {255, 255, 0, 255}, {0, 255, 255, 60}), false},
+        {"gradient too large for a copy", band(0, 0, 1500, 1500, {255, 0, 0, 255}, {0, 0, 255, 255}), true, 1500},
+    };
+    const int alphas[] = {255, 3, 40, 41, 128, 254, 200, 255, 1};
+    for (const Case& c : cases) {
+        SoftwareTarget direct(c.size, c.size), cached(c.size, c.size);
+        ShapeCache cache(cached.renderer);
+        for (int alpha : alphas) {
+            SCOPED_TRACE(std::string(c.name) + " at alpha " + std::to_string(alpha));
+            const Triangles t = faded(c.shape, alpha);
+            paintNoise(direct);
+            paintNoise(cached);
+            const int half = c.size / 2;
+            for (const SDL_Rect& region : {SDL_Rect{0, 0, half, c.size}, SDL_Rect{half, 0, c.size - half, c.size}}) {
+                for (SoftwareTarget* target : {&direct, &cached}) {
+                    SDL_SetRenderDrawBlendMode(target->renderer, SDL_BLENDMODE_BLEND);
+                    SDL_RenderSetClipRect(target->renderer, &region);
+                }
+                SDL_RenderGeometry(direct.renderer, nullptr, t.vertices.data(), int(t.vertices.size()),
+                                   t.indices.data(), int(t.indices.size()));
+                ASSERT_TRUE(cache.draw(t.vertices, t.indices));
+            }
+            cache.sweep();
+            SDL_RenderFlush(direct.renderer);
+            SDL_RenderFlush(cached.renderer);
+            EXPECT_EQ(difference(direct, cached), "");
+            EXPECT_LE(cache.bytes(), ShapeCache::kMaxBytes);
+        }
+        const uint64_t changes = std::size(alphas) - 1;  // from one alpha to the next
+        if (c.oneAlpha) {
+            EXPECT_EQ(cache.made(), 1u) << c.name;
+            EXPECT_EQ(cache.repainted(), changes) << c.name;
+        } else {
+            EXPECT_EQ(cache.repainted(), 0u) << c.name;
+            EXPECT_EQ(cache.made(), changes) << c.name;  // one for each alpha (255 comes twice)
+        }
     }
 }
 
