@@ -168,16 +168,17 @@ Stage::Queued* Stage::newEntry(DisplayObject& o) {
     return &e;
 }
 
-// Before the object's first change in this epoch, so it is drawn as in the last frame taken, but
-// its ancestors may have changed already: the nearest one recorded gives how they were drawn.
-Stage::Drawing Stage::drawingBefore(const DisplayObject& o) {
+// How the object is drawn: as in the last frame taken (before its first change in this epoch;
+// its ancestors may have changed already, and the nearest one recorded gives how they were
+// drawn), or as it is now. The ink only for the first: the present one is wanted only for damage.
+Stage::Drawing Stage::drawing(const DisplayObject& o, bool asLastTaken) {
     const DisplayObject* cut = liveCut();
-    Drawing d;
     Matrix m = o.localMatrix();
     bool drawn = o.visible() && !o.isMask();
     bool overCut = &o == cut;
+    bool onStage = asLastTaken || &o == this;
     for (const DisplayObject* p = o.parent(); p; p = p->parent()) {
-        if (const Queued* e = queuedEntry(*p); e && e->recorded) {
+        if (const Queued* e = asLastTaken ? queuedEntry(*p) : nullptr; e && e->recorded) {
             m = e->was.matrix * m;
             drawn = drawn && e->was.drawn;
             overCut = overCut || e->was.overCut;
@@ -186,39 +187,17 @@ Stage::Drawing Stage::drawingBefore(const DisplayObject& o) {
         m = p->localMatrix() * m;
         drawn = drawn && p->visible() && !p->isMask();
         overCut = overCut || p == cut;
+        onStage = onStage || p == this;
     }
-    d.matrix = m;
-    d.alpha = o.alpha();
-    d.content = o.content_;
-    d.drawn = drawn;
-    d.overCut = overCut;
-    d.masked = o.mask() != nullptr;
-    if (d.masked) d.clip = o.mask()->stageBounds();
-    if (drawn) d.ink = m.applyBounds(o.inkBounds());
-    return d;
-}
-
-// As drawn now; the ink is left to the caller, which needs it only for damage.
-Stage::Drawing Stage::drawingNow(const DisplayObject& o) const {
-    const DisplayObject* cut = liveCut();
     Drawing d;
-    Matrix m = o.localMatrix();
-    bool drawn = o.visible() && !o.isMask();
-    bool overCut = &o == cut;
-    const DisplayObject* root = &o;
-    for (const DisplayObject* p = o.parent(); p; p = p->parent()) {
-        m = p->localMatrix() * m;
-        drawn = drawn && p->visible() && !p->isMask();
-        overCut = overCut || p == cut;
-        root = p;
-    }
     d.matrix = m;
     d.alpha = o.alpha();
     d.content = o.content_;
-    d.drawn = drawn && root == this;
+    d.drawn = drawn && onStage;
     d.overCut = overCut;
     d.masked = o.mask() != nullptr;
     if (d.masked) d.clip = o.mask()->stageBounds();
+    if (asLastTaken && d.drawn) d.ink = m.applyBounds(o.inkBounds());
     return d;
 }
 
@@ -226,7 +205,7 @@ void Stage::recordDrawn(DisplayObject& o) {
     if (damage_.whole) return;
     Queued* e = queuedEntry(o);
     if (e && (e->recorded || e->fresh)) return;  // recorded already, or not as drawn any more
-    Drawing was = drawingBefore(o);
+    Drawing was = drawing(o, true);
     if (!e && !(e = newEntry(o))) return;
     e->was = was;
     e->recorded = true;
@@ -248,7 +227,7 @@ void Stage::queueWithin(DisplayObject& o, const Rect& localRect) {
 
 // Drawn as before: nothing, or only the part changed in place. Otherwise where it was and where it is.
 void Stage::damageOf(const Queued& e, const DisplayObject* o) {
-    Drawing now = o ? drawingNow(*o) : Drawing{};
+    Drawing now = o ? drawing(*o, false) : Drawing{};
     const char* change = e.recorded ? e.was.changeTo(now) : nullptr;
     if (change && e.was.drawn) addDamage(e.was.ink, e.was.overCut, o, change);
     if (!now.drawn) return;

@@ -140,8 +140,7 @@ private:
     void queueWithin(DisplayObject& o, const Rect& localRect);
     Queued* queuedEntry(const DisplayObject& o);
     Queued* newEntry(DisplayObject& o);
-    Drawing drawingBefore(const DisplayObject& o);
-    Drawing drawingNow(const DisplayObject& o) const;
+    Drawing drawing(const DisplayObject& o, bool asLastTaken);
     void damageOf(const Queued& e, const DisplayObject* o);
     void addDamage(const Rect& stageRect, bool overCut, const DisplayObject* from, const char* why);
     const DisplayObject* liveCut() const { return cut_.expired() ? nullptr : cutAt_; }

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 
 #include "display/Image.h"
@@ -11,8 +10,7 @@
 namespace tavro {
 
 namespace {
-// With TAVRO_FRAME_LOG set, a drawn frame that painted or uploaded pictures says what they cost,
-// just before the frame's own line.
+// With TAVRO_FRAME_LOG set, what the pictures uploaded cost is counted for the frame log.
 bool logging() {
     static const bool on = [] {
         const char* v = std::getenv("TAVRO_FRAME_LOG");
@@ -26,6 +24,12 @@ double msSince(std::chrono::steady_clock::time_point t) {
 }  // namespace
 
 TextureCache::~TextureCache() { clear(); }
+
+TextureCache::Work TextureCache::takeWork() {
+    Work w = work_;
+    work_ = {};
+    return w;
+}
 
 SDL_Texture* TextureCache::texture(const Image& img) {
     if (img.width() <= 0 || img.height() <= 0) return nullptr;
@@ -89,10 +93,6 @@ void TextureCache::keep(uint64_t imageId) {
 
 void TextureCache::sweep() {
     ++sweeps_;
-    if (work_.pictures > 0)
-        std::fprintf(stderr, "  pictures: %d uploaded (%zu kpx), painted %.2f ms, uploaded %.2f ms\n", work_.pictures,
-                     work_.pixels / 1000, work_.paintMs, work_.uploadMs);
-    work_ = {};
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (sweeps_ - it->second.lastUsed > kKeepSweeps) {
             SDL_DestroyTexture(it->second.texture);

@@ -24,6 +24,15 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    // What the pictures uploaded since the last call cost (painting them, sending them), counted
+    // only while TAVRO_FRAME_LOG is set: the frame log's figures.
+    struct Work {
+        int pictures = 0;
+        size_t pixels = 0;
+        double paintMs = 0, uploadMs = 0;
+    };
+    Work takeWork();
+
     // The image's texture, uploaded or refreshed as needed; null when SDL cannot make one.
     SDL_Texture* texture(const Image& img);
     // The image's texture, if there is one, counts as used in this sweep.
@@ -46,12 +55,7 @@ private:
     std::unordered_map<uint64_t, Entry> entries_;
     uint64_t sweeps_ = 0;
     uint64_t uploads_ = 0;
-    // What the pictures of this sweep cost, for the frame log (TAVRO_FRAME_LOG).
-    struct Work {
-        int pictures = 0;
-        size_t pixels = 0;
-        double paintMs = 0, uploadMs = 0;
-    } work_;
+    Work work_;
 };
 
 }  // namespace tavro

@@ -11,6 +11,8 @@
 #include "audio/AudioMixer.h"
 #include "display/Stage.h"
 #include "render/Renderer.h"
+#include "render/SdlCanvas.h"
+#include "render/TextureCache.h"
 #include "runtime/DesktopBackend.h"
 #include "runtime/HeadlessBackend.h"
 #include "runtime/HeapRelease.h"
@@ -151,6 +153,17 @@ double msSince(std::chrono::steady_clock::time_point t) {
 }
 }  // namespace
 
+// The frame log's line for a frame of at least the threshold, after what its new pictures cost.
+void Runtime::logFrame(double threshold, double ms, double ticked) {
+    const TextureCache::Work w = backend_->renderer().canvas().textures().takeWork();
+    if (ms < threshold) return;
+    if (w.pictures > 0)
+        std::fprintf(stderr, "  pictures: %d uploaded (%zu kpx), painted %.2f ms, uploaded %.2f ms\n", w.pictures,
+                     w.pixels / 1000, w.paintMs, w.uploadMs);
+    std::fprintf(stderr, "frame %llu: tick %.2f ms, draw %.2f ms\n", static_cast<unsigned long long>(frame_), ticked,
+                 ms - ticked);
+}
+
 void Runtime::step() {
     const auto began = std::chrono::steady_clock::now();
     handleInput();
@@ -163,9 +176,7 @@ void Runtime::step() {
     ++frame_;
     const double ticked = msSince(began);
     if (!backend_->headless()) draw();
-    if (const double log = frameLogThreshold(); log >= 0 && msSince(began) >= log)
-        std::fprintf(stderr, "frame %llu: tick %.2f ms, draw %.2f ms\n", static_cast<unsigned long long>(frame_), ticked,
-                     msSince(began) - ticked);
+    if (const double log = frameLogThreshold(); log >= 0) logFrame(log, msSince(began), ticked);
     if (!backend_->headless()) backend_->pace(stage_->frameRate());
 }
 

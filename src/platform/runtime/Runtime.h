@@ -112,6 +112,7 @@ private:
     void lifecycle(InputEvent::Type type);
     void pollServices();
     void draw();
+    void logFrame(double threshold, double ms, double ticked);
     void releaseStartMemory();
     void drawOverlay(Canvas& canvas);
 
