@@ -46,6 +46,7 @@ void Container::insertAt(DisplayObjectPtr child, size_t index) {
     index = std::min(index, children_.size());
     DisplayObject& added = *child;
     children_.insert(children_.begin() + long(index), std::move(child));
+    added.recordJoined();
     added.markChanged();  // only the child draws anything new
     if (size_t n = clipsIn(added)) clipsMoved(std::ptrdiff_t(n));
 }

@@ -80,6 +80,10 @@ void DisplayObject::recordDrawn() {
     if (Stage* s = stage()) s->recordDrawn(*this);
 }
 
+void DisplayObject::recordJoined() {
+    if (Stage* s = stage()) s->recordJoined(*this);
+}
+
 void DisplayObject::queueDamage() {
     if (Stage* s = stage()) s->queueDamage(*this);
 }

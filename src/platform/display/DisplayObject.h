@@ -178,6 +178,8 @@ private:
     void noteChanged(bool queueSelf);
     // Has the stage record how this object was drawn, before its first change in a frame.
     void recordDrawn();
+    // Has the stage record it as not drawn in the last frame, having just joined it.
+    void recordJoined();
     void queueDamage();
     template <class T>
     void assign(T& field, T value);

@@ -211,6 +211,16 @@ void Stage::recordDrawn(DisplayObject& o) {
     e->recorded = true;
 }
 
+// One that left the stage in this frame and came back is recorded as it was drawn then.
+void Stage::recordJoined(DisplayObject& o) {
+    if (damage_.whole) return;
+    Queued* e = queuedEntry(o);
+    if (e && (e->recorded || e->fresh)) return;
+    if (!e && !(e = newEntry(o))) return;
+    e->was = Drawing{};
+    e->recorded = true;
+}
+
 void Stage::queueDamage(DisplayObject& o) {
     if (damage_.whole) return;
     Queued* e = queuedEntry(o);
@@ -239,6 +249,21 @@ void Stage::damageOf(const Queued& e, const DisplayObject* o) {
     if (e.within.empty()) return;
     const Rect part = now.matrix.applyBounds(e.within);
     if (part.intersected(ink) != part) addDamage(part, now.overCut, o, "in place");
+}
+
+Stage::FromCut Stage::drawnFromCut() {
+    FromCut out;
+    const DisplayObject* cut = liveCut();
+    if (!cut || damage_.whole || cut->stage() != this) return out;
+    const Queued* e = queuedEntry(*cut);
+    if (e && e->fresh) return out;  // changed with nothing recorded: it may have been drawn
+    out.cutDrawn = e && e->recorded ? e->was.drawn : drawing(*cut, true).drawn;
+    for (const DisplayObject* o = cut; const Container* p = o->parent(); o = p) {
+        const auto& kids = p->children();
+        for (auto it = kids.begin() + (p->childIndex(o) + 1); it != kids.end(); ++it)
+            if (Drawing d = drawing(**it, true); d.drawn && !d.ink.empty()) out.ink.push_back(d.ink);
+    }
+    return out;
 }
 
 Stage::Damage Stage::takeDamage() {

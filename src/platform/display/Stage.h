@@ -85,6 +85,16 @@ public:
     void setCut(const DisplayObject* o);
     std::shared_ptr<const DisplayObject> cut() const { return cut_.lock(); }
     uint64_t cutRevision() const { return cutRevision_; }
+    // How the last frame taken drew the cut and what follows it, asked before takeDamage(): a
+    // frame that drew neither holds, outside the damage under the cut, the very picture under it.
+    // cutDrawn: whether the cut's tree was drawn (or cannot be told); ink: where each object
+    // drawn after it inked, as it was then (objects changed since damage both where they were
+    // and where they are, under the cut).
+    struct FromCut {
+        bool cutDrawn = true;
+        std::vector<Rect> ink;
+    };
+    FromCut drawnFromCut();
 
     // Touch input in stage coordinates (only the primary touch exists).
     void press(Point p);
@@ -136,6 +146,7 @@ private:
     };
     // DisplayObject's hooks: before its first change, after a change, after one in place.
     void recordDrawn(DisplayObject& o);
+    void recordJoined(DisplayObject& o);
     void queueDamage(DisplayObject& o);
     void queueWithin(DisplayObject& o, const Rect& localRect);
     Queued* queuedEntry(const DisplayObject& o);

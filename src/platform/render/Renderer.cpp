@@ -14,6 +14,7 @@
 
 #include "display/DisplayObject.h"
 #include "display/Stage.h"
+#include "render/InkCanvas.h"
 #include "render/SdlCanvas.h"
 #include "render/StageCanvas.h"
 
@@ -79,6 +80,7 @@ Place placeOf(const DisplayObject& cut) {
 
 struct Renderer::Under {
     std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+    uint32_t format = 0;
     int w = 0, h = 0;
     bool valid = false;
     std::weak_ptr<const DisplayObject> cut;
@@ -112,6 +114,13 @@ void Renderer::draw(const Stage& stage, const Overlay& overlay) {
     invalidate();
 }
 
+std::vector<Rect> Renderer::inkOf(const Overlay& overlay) {
+    if (!overlay) return {};
+    InkCanvas ink;
+    overlay(ink);
+    return ink.inked();
+}
+
 bool Renderer::needsDraw(const Stage& stage, uint64_t overlayRevision) const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -125,15 +134,24 @@ bool Renderer::drawIfChanged(Stage& stage, const Overlay& overlay, uint64_t over
     overCut_ = false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const bool lost = !last_.valid || last_.stage != &stage || last_.overlayRevision != overlayRevision ||
-                      last_.width != w || last_.height != h || canvas_->drawnImagesEdited();
+    const bool lost = !last_.valid || last_.stage != &stage || last_.width != w || last_.height != h ||
+                      canvas_->drawnImagesEdited();
     if (lost && Stage::damageLogArea() >= 0)
         std::fprintf(stderr, "draw tick %llu: whole, as the output %s\n", (unsigned long long)stage.tickCount(),
                      !last_.valid                  ? "lost its picture"
                      : canvas_->drawnImagesEdited() ? "shows an edited image"
                                                     : "changed");
+    overlayWas_ = std::move(overlayInk_);
+    overlayInk_ = inkOf(overlay);
+    fromCut_ = {};
+    if (redraw_ == Redraw::Damage && !lost)
+        if (const DisplayObject* cut = shownCut(stage); cut && !underFits(stage, cut)) fromCut_ = stage.drawnFromCut();
     Stage::Damage damage;
     if (redraw_ == Redraw::Damage) damage = stage.takeDamage();
+    if (last_.overlayRevision != overlayRevision) {  // over everything: the picture under the cut holds
+        damage.rects.insert(damage.rects.end(), overlayWas_.begin(), overlayWas_.end());
+        damage.rects.insert(damage.rects.end(), overlayInk_.begin(), overlayInk_.end());
+    }
     // Taken before drawing: should drawing itself change something, the next frame shows it.
     Shown now{true, &stage, stage.revision(), overlayRevision, w, h};
     const Matrix fit = fitStage(w, h);
@@ -326,19 +344,32 @@ void Renderer::setPart(const DisplayObject* cut, bool under) {
 
 // The output's own format, so that drawing onto the picture blends exactly as drawing onto the
 // output does: the window's surface, or (a renderer made on a surface of its own) 32-bit ARGB.
-bool Renderer::makeUnder(const Stage& stage, const Matrix& stageToPixels, const DisplayObject* cut) {
+bool Renderer::underTexture() {
     Under& u = *under_;
     u.valid = false;
-    if (!u.texture || u.w != lastW_ || u.h != lastH_) {
-        uint32_t format = SDL_PIXELFORMAT_ARGB8888;
-        if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
-            if (SDL_Surface* surface = SDL_GetWindowSurface(window)) format = surface->format->format;
-        u.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, lastW_, lastH_));
-        if (!u.texture) return false;
-        SDL_SetTextureBlendMode(u.texture.get(), SDL_BLENDMODE_NONE);
-        u.w = lastW_;
-        u.h = lastH_;
-    }
+    if (u.texture && u.w == lastW_ && u.h == lastH_) return true;
+    u.format = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window)) u.format = surface->format->format;
+    u.texture.reset(SDL_CreateTexture(renderer_, u.format, SDL_TEXTUREACCESS_TARGET, lastW_, lastH_));
+    if (!u.texture) return false;
+    SDL_SetTextureBlendMode(u.texture.get(), SDL_BLENDMODE_NONE);
+    u.w = lastW_;
+    u.h = lastH_;
+    return true;
+}
+
+void Renderer::keepUnder(const Stage& stage, const DisplayObject* cut) {
+    Under& u = *under_;
+    u.valid = true;
+    u.cut = cut->weak_from_this();
+    u.cutRevision = stage.cutRevision();
+    u.place = placeOf(*cut);
+}
+
+bool Renderer::makeUnder(const Stage& stage, const Matrix& stageToPixels, const DisplayObject* cut) {
+    if (!underTexture()) return false;
+    Under& u = *under_;
     if (SDL_SetRenderTarget(renderer_, u.texture.get()) != 0) return false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -350,11 +381,43 @@ bool Renderer::makeUnder(const Stage& stage, const Matrix& stageToPixels, const 
     stage.render(*canvas_, stageToPixels, 1);
     setPart(nullptr, false);
     SDL_SetRenderTarget(renderer_, nullptr);
-    u.valid = true;
-    u.cut = cut->weak_from_this();
-    u.cutRevision = stage.cutRevision();
-    u.place = placeOf(*cut);
+    keepUnder(stage, cut);
     return true;
+}
+
+// The last frame is still on the output, and drew nothing from the cut on but where the things
+// after the cut and the overlay inked: elsewhere, outside the damage under the cut, it is the
+// picture under the cut as it is now.
+bool Renderer::underFromOutput(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
+                               const DisplayObject* cut, const std::vector<Rect>& underDamage) {
+    if (fromCut_.cutDrawn) return false;
+    std::vector<Rect> stale = underDamage;
+    stale.insert(stale.end(), fromCut_.ink.begin(), fromCut_.ink.end());
+    stale.insert(stale.end(), overlayWas_.begin(), overlayWas_.end());
+    std::vector<PixelRect> unders = regionsOf(stale, stageToPixels, lastW_, lastH_);
+    int64_t area = 0;
+    for (const PixelRect& r : unders) area += int64_t(r.w) * r.h;
+    // Drawing a region costs more a pixel than drawing all of it: half of it is as dear.
+    if (area * 2 >= int64_t(lastW_) * lastH_) return false;
+    if (!underTexture() || !outputToUnder()) return false;
+    keepUnder(stage, cut);
+    ++undersTaken_;
+    setPart(cut, true);
+    drawRegions(stage, overlay, stageToPixels, unders, &Renderer::drawUnderRegion);
+    return true;
+}
+
+// Straight from the window's surface where the renderer draws on one, else read back.
+bool Renderer::outputToUnder() {
+    Under& u = *under_;
+    if (SDL_BYTESPERPIXEL(u.format) != 4 || SDL_RenderFlush(renderer_) != 0) return false;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (SDL_Surface* s = window ? SDL_GetWindowSurface(window) : nullptr;
+        s && !SDL_MUSTLOCK(s) && s->w == u.w && s->h == u.h && s->format->format == u.format)
+        return SDL_UpdateTexture(u.texture.get(), nullptr, s->pixels, s->pitch) == 0;
+    std::vector<uint32_t> pixels(size_t(u.w) * size_t(u.h));
+    return SDL_RenderReadPixels(renderer_, nullptr, u.format, pixels.data(), u.w * 4) == 0 &&
+           SDL_UpdateTexture(u.texture.get(), nullptr, pixels.data(), u.w * 4) == 0;
 }
 
 void Renderer::drawUnderRegion(const Stage& stage, const Overlay&, const Matrix& stageToPixels, const PixelRect& r) {
@@ -411,7 +474,8 @@ bool Renderer::drawCut(Stage::Damage& damage, const Stage& stage, const Overlay&
             drawRegions(stage, overlay, fit, unders, &Renderer::drawUnderRegion);
             drawn = true;
         } else if (area * 2 >= int64_t(lastW_) * lastH_) {
-            drawn = makeUnder(stage, fit, cut);  // most of the output is drawn anyway
+            // most of the output is drawn anyway
+            drawn = underFromOutput(stage, overlay, fit, cut, damage.under) || makeUnder(stage, fit, cut);
         }
         if (drawn) {
             setPart(cut, false);

@@ -10,16 +10,19 @@
 // A frame that is drawn redraws only the stage's damage (Stage::takeDamage) over the picture the
 // output kept from the last frame: each damaged rectangle is cleared and the tree drawn again
 // clipped to it, which gives the very pixels a whole redraw gives there. The whole frame is drawn
-// when the output lost its picture, the output size, the stage or the overlay changed, an image
-// drawn was edited, or the stage says all of it changed; and always, in whole mode (for outputs
-// that keep nothing between frames, such as GL's back buffer).
+// when the output lost its picture, the output size or the stage changed, an image drawn was
+// edited, or the stage says all of it changed; and always, in whole mode (for outputs that keep
+// nothing between frames, such as GL's back buffer). An overlay that changed damages where it
+// drew in the last frame and where it draws now.
 //
 // While the stage names a cut (a popup over the page, Stage::setCut), the damage mode also keeps
 // a picture of everything drawn under the cut, in the output's own pixel format: a region is then
 // that picture copied, with the cut's tree and what follows it drawn over it, which gives the
 // same pixels as drawing all of it (the same draws onto the same pixels, in the same order). The
-// picture is drawn again where the damage reaches under the cut, and made anew, whole, on a frame
-// that draws most of the output, once the cut, its place in the tree or the output changed.
+// picture is drawn again where the damage reaches under the cut, and made anew on a frame that
+// draws most of the output, once the cut, its place in the tree or the output changed: from the
+// output itself where the last frame drew neither the cut nor anything after it (a popup opening
+// over the page), else whole.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -80,6 +83,8 @@ public:
     uint64_t lastPixels() const;
     // Whether the last frame of drawIfChanged drew over the picture kept under the stage's cut.
     bool lastDrewOverCut() const { return overCut_; }
+    // How many pictures under the cut were taken from the output rather than drawn whole.
+    uint64_t undersTaken() const { return undersTaken_; }
 
     // The damaged stage rectangles as pixel rectangles of an output of this size, grown to cover
     // what a fractional edge touches, clipped to the output and merged to at most kMaxRegions.
@@ -104,6 +109,15 @@ private:
     bool underFits(const Stage& stage, const DisplayObject* cut) const;
     // Draws the picture under the cut whole; false when no picture can be made.
     bool makeUnder(const Stage& stage, const Matrix& stageToPixels, const DisplayObject* cut);
+    // Takes the picture under the cut from the last frame on the output, drawn again where it is
+    // stale; false when that frame drew the cut, or when most of it is stale.
+    bool underFromOutput(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels,
+                         const DisplayObject* cut, const std::vector<Rect>& underDamage);
+    bool underTexture();
+    bool outputToUnder();
+    void keepUnder(const Stage& stage, const DisplayObject* cut);
+    // Where the overlay draws, in stage space.
+    static std::vector<Rect> inkOf(const Overlay& overlay);
     void drawUnderRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, const PixelRect& r);
     void drawOverRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, const PixelRect& r);
     void drawOverWhole(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels);
@@ -130,6 +144,12 @@ private:
     int lastW_ = 0, lastH_ = 0;
     std::unique_ptr<Under> under_;
     bool overCut_ = false;
+    uint64_t undersTaken_ = 0;
+    std::vector<Rect> overlayInk_;  // where the overlay drew in the last frame drawn
+    // Of the frame being drawn: the last frame's overlay ink, and how it drew from the cut on
+    // (asked only for a frame that may take the picture under the cut from the output).
+    std::vector<Rect> overlayWas_;
+    Stage::FromCut fromCut_;
 };
 
 }  // namespace tavro

@@ -268,10 +268,13 @@ protected:
         hitArea = std::make_shared<Shape>(std::vector<ShapeOp>{area});
         stage.addChild(hitArea);
     }
+    // Drawn over the tree by both, when set; bump overlayRevision with what it draws.
+    Renderer::Overlay overlay;
+    uint64_t overlayRevision = 0;
     // Both drawn; an empty string when they match.
     std::string compare() {
-        damage.drawIfChanged(stage, {}, 0);
-        whole.drawIfChanged(stage, {}, 0);
+        damage.drawIfChanged(stage, overlay, overlayRevision);
+        whole.drawIfChanged(stage, overlay, overlayRevision);
         if (pixelsOf(damageOut) == pixelsOf(wholeOut)) return {};
         std::vector<uint32_t> a = pixelsOf(damageOut), b = pixelsOf(wholeOut);
         size_t i = size_t(std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin());
@@ -483,6 +486,137 @@ TEST_F(DamageTest, ARowOfStretchedSlicesUnderAFadingPopupKeepsThePictureUnderIt)
         EXPECT_TRUE(damage.lastDrewOverCut());
         EXPECT_LT(damage.lastPixels(), 640u * 960u / 2);
     }
+}
+
+// A popup opening over the page: the last frame on the output is the picture under it, but where
+// it is stale (what changed under the popup, what is drawn after it, the overlay), and is taken
+// from there unless the popup was drawn in it or most of it is stale.
+TEST_F(DamageTest, APopupOpeningTakesThePictureUnderItFromTheLastFrameWhereThatHolds) {
+    double bannerX = 20;
+    // Both translucent: drawn in the picture under the popup as well, they would show twice.
+    overlay = [&](Canvas& c) { c.fillRect({}, {bannerX, 880, 300, 60}, Color::rgb(0xF0F0F0), 0.5); };
+    auto button = square(560, 880, 60, 0xE0E0E0);  // drawn after the popup
+    button->setAlpha(0.5);
+    stage.addChild(button);
+    std::shared_ptr<Container> popup;
+    const auto makePopup = [&] {
+        popup = std::make_shared<Container>();
+        auto veil = square(0, 0, 960, 0x101020);
+        veil->setAlpha(0.5);
+        popup->addChild(veil);
+        popup->addChild(square(150, 300, 200, 0xC06080));
+    };
+    const auto addPopup = [&] { stage.addChildAt(popup, size_t(stage.childIndex(button.get()))); };
+    DisplayObject* page = stage.childAt(2);
+    ASSERT_EQ(page->stageBounds().width, 600);
+    struct Opening {
+        const char* what;
+        std::function<void()> open;
+        bool taken;
+    };
+    const std::vector<Opening> openings = {
+        {"shown over a still page", [&] { popup->setVisible(true); }, true},
+        {"added anew", [&] { makePopup(); addPopup(); }, true},
+        {"while something under it moves", [&] { popup->setVisible(true); cover->setX(cover->x() + 7.5); }, true},
+        {"while the button after it moves", [&] { popup->setVisible(true); button->setX(540); }, true},
+        {"as the overlay moves", [&] { popup->setVisible(true); bannerX += 33; ++overlayRevision; }, true},
+        {"drawn before it was made the cut", [&] {
+             stage.setCut(popup.get());
+             popup->childAt(0)->setAlpha(0.6);
+         }, false},
+        {"as most of the page changes", [&] { popup->setVisible(true); page->setAlpha(0.9); }, false},
+    };
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.what);
+        makePopup();
+        addPopup();
+        popup->setVisible(std::string(o.what) == "drawn before it was made the cut");
+        if (std::string(o.what) == "added anew") stage.removeChild(popup.get());
+        ASSERT_EQ(compare(), "");
+        const uint64_t taken = damage.undersTaken();
+        o.open();
+        stage.setCut(popup.get());
+        EXPECT_EQ(compare(), "");
+        EXPECT_EQ(damage.undersTaken() - taken, o.taken ? 1u : 0u);
+        EXPECT_TRUE(damage.lastDrewOverCut());
+        popup->childAt(1)->setY(310);  // a change over the picture under it
+        EXPECT_EQ(compare(), "");
+        EXPECT_TRUE(damage.lastDrewOverCut());
+        stage.setCut(nullptr);
+        stage.removeChild(popup.get());
+        EXPECT_EQ(compare(), "");
+        page->setAlpha(1);
+        ASSERT_EQ(compare(), "");
+    }
+}
+
+// On a window the picture is taken from the window's own surface.
+TEST(RendererWindow, APopupOpeningOnAWindowTakesThePictureUnderItFromItsSurface) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("t", 0, 0, 640, 960, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        Renderer onWindow{sdl, Renderer::Redraw::Damage};
+        SoftwareTarget wholeOut{640, 960};
+        Renderer whole{wholeOut.renderer, Renderer::Redraw::Whole};
+        Stage stage;
+        stage.addChild(square(20, 20, 600, 0x405060));
+        auto marker = square(300, 800, 28, 0xFFFFFF);
+        stage.addChild(marker);
+        auto popup = std::make_shared<Container>();
+        auto veil = square(0, 0, 960, 0x101020);
+        veil->setAlpha(0.5);
+        popup->addChild(veil);
+        popup->setVisible(false);
+        stage.addChild(popup);
+        const auto same = [&] {
+            onWindow.drawIfChanged(stage, {}, 0);
+            SDL_RenderPresent(sdl);
+            whole.drawIfChanged(stage, {}, 0);
+            SDL_Surface* s = SDL_GetWindowSurface(window);
+            for (int y = 0; y < 960; ++y)
+                for (int x = 0; x < 640; ++x) {
+                    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+                    if ((reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF) != wholeOut.rgb(x, y)) return false;
+                }
+            return true;
+        };
+        ASSERT_TRUE(same());
+        marker->setY(802);
+        ASSERT_TRUE(same());
+        popup->setVisible(true);
+        stage.setCut(popup.get());
+        EXPECT_TRUE(same());
+        EXPECT_EQ(onWindow.undersTaken(), 1u);
+        veil->setAlpha(0.6);
+        EXPECT_TRUE(same());
+        EXPECT_TRUE(onWindow.lastDrewOverCut());
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The overlay (web views over the tree) redraws where it drew and where it draws, not the whole output.
+TEST_F(DamageTest, AnOverlayThatChangesDrawsWhereItWasAndIs) {
+    double x = 40;
+    overlay = [&](Canvas& c) {
+        c.pushClip({0, 0, 640, 900});
+        c.fillRect({}, {x, 860, 200, 80}, Color::rgb(0xFFFFFF), 1);
+        c.popClip();
+    };
+    ASSERT_EQ(compare(), "");
+    x = 300;
+    ++overlayRevision;
+    EXPECT_EQ(compare(), "");
+    EXPECT_FALSE(damage.lastWhole());
+    EXPECT_LT(damage.lastPixels(), 2u * 210u * 50u);
+    overlay = {};
+    ++overlayRevision;
+    EXPECT_EQ(compare(), "");
+    EXPECT_FALSE(damage.lastWhole());
 }
 
 TEST_F(DamageTest, AnObjectCanMarkItsOwnDrawingDamaged) {

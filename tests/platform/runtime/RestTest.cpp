@@ -60,16 +60,21 @@ TEST_F(RestTest, ChangesOnTheStageOrInAWebViewDrawTheNextFrameOnly) {
     rt->step();
     EXPECT_EQ(drawn(), 2u);
 
+    // A view made without a viewport shows nothing yet; shown, and gone, it redraws its viewport.
     WebView& view = rt->services().webViews().create();
     rt->step();
-    EXPECT_EQ(drawn(), 3u);
+    EXPECT_EQ(drawn(), 2u);
     view.setViewport({10, 10, 200, 100});
     rt->step();
     rt->step();
-    EXPECT_EQ(drawn(), 4u);
+    EXPECT_EQ(drawn(), 3u);
+    const Renderer& renderer = rt->backend().renderer();
+    EXPECT_FALSE(renderer.lastWhole());
+    EXPECT_LT(renderer.lastPixels(), 220u * 120u);
     rt->services().webViews().destroy(view);
     rt->step();
-    EXPECT_EQ(drawn(), 5u);
+    EXPECT_EQ(drawn(), 4u);
+    EXPECT_FALSE(renderer.lastWhole());
 }
 
 }  // namespace
