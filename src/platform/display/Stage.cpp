@@ -201,23 +201,18 @@ Stage::Drawing Stage::drawing(const DisplayObject& o, bool asLastTaken) {
     return d;
 }
 
-void Stage::recordDrawn(DisplayObject& o) {
+void Stage::recordDrawn(DisplayObject& o) { record(o, false); }
+
+// One that left the stage in this frame and came back is recorded as it was drawn then.
+void Stage::recordJoined(DisplayObject& o) { record(o, true); }
+
+void Stage::record(DisplayObject& o, bool joined) {
     if (damage_.whole) return;
     Queued* e = queuedEntry(o);
     if (e && (e->recorded || e->fresh)) return;  // recorded already, or not as drawn any more
-    Drawing was = drawing(o, true);
+    Drawing was = joined ? Drawing{} : drawing(o, true);
     if (!e && !(e = newEntry(o))) return;
     e->was = was;
-    e->recorded = true;
-}
-
-// One that left the stage in this frame and came back is recorded as it was drawn then.
-void Stage::recordJoined(DisplayObject& o) {
-    if (damage_.whole) return;
-    Queued* e = queuedEntry(o);
-    if (e && (e->recorded || e->fresh)) return;
-    if (!e && !(e = newEntry(o))) return;
-    e->was = Drawing{};
     e->recorded = true;
 }
 

@@ -147,6 +147,7 @@ private:
     // DisplayObject's hooks: before its first change, after a change, after one in place.
     void recordDrawn(DisplayObject& o);
     void recordJoined(DisplayObject& o);
+    void record(DisplayObject& o, bool joined);
     void queueDamage(DisplayObject& o);
     void queueWithin(DisplayObject& o, const Rect& localRect);
     Queued* queuedEntry(const DisplayObject& o);

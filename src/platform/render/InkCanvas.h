@@ -24,6 +24,7 @@ public:
     void popClip() override { clips_.pop_back(); }
 
     const std::vector<Rect>& inked() const { return inked_; }
+    void clear() { inked_.clear(), clips_.clear(); }
 
 private:
     void ink(const Matrix& m, const Rect& r, double alpha);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/DisplayObject.h"
@@ -90,7 +91,8 @@ struct Renderer::Under {
 
 Renderer::Renderer(SDL_Renderer* renderer, Redraw redraw)
     : renderer_(renderer), redraw_(redraw), canvas_(std::make_unique<SdlCanvas>(renderer)),
-      under_(std::make_unique<Under>()) {}
+      under_(std::make_unique<Under>()), overlayInk_(std::make_unique<InkCanvas>()),
+      overlayWas_(std::make_unique<InkCanvas>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -114,11 +116,11 @@ void Renderer::draw(const Stage& stage, const Overlay& overlay) {
     invalidate();
 }
 
-std::vector<Rect> Renderer::inkOf(const Overlay& overlay) {
-    if (!overlay) return {};
-    InkCanvas ink;
-    overlay(ink);
-    return ink.inked();
+// The last frame's ink kept, this one's found in the other canvas (both keep their room).
+void Renderer::takeOverlayInk(const Overlay& overlay) {
+    std::swap(overlayWas_, overlayInk_);
+    overlayInk_->clear();
+    if (overlay) overlay(*overlayInk_);
 }
 
 bool Renderer::needsDraw(const Stage& stage, uint64_t overlayRevision) const {
@@ -141,16 +143,15 @@ bool Renderer::drawIfChanged(Stage& stage, const Overlay& overlay, uint64_t over
                      !last_.valid                  ? "lost its picture"
                      : canvas_->drawnImagesEdited() ? "shows an edited image"
                                                     : "changed");
-    overlayWas_ = std::move(overlayInk_);
-    overlayInk_ = inkOf(overlay);
+    takeOverlayInk(overlay);
     fromCut_ = {};
     if (redraw_ == Redraw::Damage && !lost)
         if (const DisplayObject* cut = shownCut(stage); cut && !underFits(stage, cut)) fromCut_ = stage.drawnFromCut();
     Stage::Damage damage;
     if (redraw_ == Redraw::Damage) damage = stage.takeDamage();
     if (last_.overlayRevision != overlayRevision) {  // over everything: the picture under the cut holds
-        damage.rects.insert(damage.rects.end(), overlayWas_.begin(), overlayWas_.end());
-        damage.rects.insert(damage.rects.end(), overlayInk_.begin(), overlayInk_.end());
+        for (const InkCanvas* ink : {overlayWas_.get(), overlayInk_.get()})
+            damage.rects.insert(damage.rects.end(), ink->inked().begin(), ink->inked().end());
     }
     // Taken before drawing: should drawing itself change something, the next frame shows it.
     Shown now{true, &stage, stage.revision(), overlayRevision, w, h};
@@ -393,7 +394,7 @@ bool Renderer::underFromOutput(const Stage& stage, const Overlay& overlay, const
     if (fromCut_.cutDrawn) return false;
     std::vector<Rect> stale = underDamage;
     stale.insert(stale.end(), fromCut_.ink.begin(), fromCut_.ink.end());
-    stale.insert(stale.end(), overlayWas_.begin(), overlayWas_.end());
+    stale.insert(stale.end(), overlayWas_->inked().begin(), overlayWas_->inked().end());
     std::vector<PixelRect> unders = regionsOf(stale, stageToPixels, lastW_, lastH_);
     int64_t area = 0;
     for (const PixelRect& r : unders) area += int64_t(r.w) * r.h;

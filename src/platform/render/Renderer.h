@@ -36,6 +36,7 @@ struct SDL_Renderer;
 
 namespace tavro {
 
+class InkCanvas;
 class SdlCanvas;
 
 class Renderer {
@@ -116,8 +117,8 @@ private:
     bool underTexture();
     bool outputToUnder();
     void keepUnder(const Stage& stage, const DisplayObject* cut);
-    // Where the overlay draws, in stage space.
-    static std::vector<Rect> inkOf(const Overlay& overlay);
+    // Where the overlay draws, in stage space, after where it drew in the last frame.
+    void takeOverlayInk(const Overlay& overlay);
     void drawUnderRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, const PixelRect& r);
     void drawOverRegion(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels, const PixelRect& r);
     void drawOverWhole(const Stage& stage, const Overlay& overlay, const Matrix& stageToPixels);
@@ -145,10 +146,10 @@ private:
     std::unique_ptr<Under> under_;
     bool overCut_ = false;
     uint64_t undersTaken_ = 0;
-    std::vector<Rect> overlayInk_;  // where the overlay drew in the last frame drawn
+    std::unique_ptr<InkCanvas> overlayInk_;  // where the overlay drew in the last frame drawn
     // Of the frame being drawn: the last frame's overlay ink, and how it drew from the cut on
     // (asked only for a frame that may take the picture under the cut from the output).
-    std::vector<Rect> overlayWas_;
+    std::unique_ptr<InkCanvas> overlayWas_;
     Stage::FromCut fromCut_;
 };
 
